@@ -1,0 +1,86 @@
+import { defineConfig, type Plugin } from 'vite';
+import { resolveBuildConfig } from '../config/resolve.mjs';
+
+const buildConfig = resolveBuildConfig();
+const buildId = process.env.TENVO_BUILD_ID ?? new Date().toISOString();
+
+function originOf(url: string): string {
+  const u = new URL(url.replace('://*.', '://wildcard.'));
+  return url.includes('://*.') ? `${u.protocol}//*.${u.host.slice('wildcard.'.length)}` : u.origin;
+}
+
+const isLoopback = (url: string) => ['127.0.0.1', 'localhost', '[::1]'].includes(new URL(url).hostname);
+
+// The policy the public web site carries in its page. Inside the desktop shell it applies on
+// top of the shell's header policy, so loopback origins of a development build appear here too.
+function webPolicy(): string {
+  const api = buildConfig.apiOrigin;
+  const extraConnect = isLoopback(api) ? [originOf(api), originOf(api).replace(/^http/, 'ws')] : [];
+  const services = Object.values(buildConfig.services as Record<string, string>);
+  const extraLoopback = [...new Set(services.filter(isLoopback).map(originOf))];
+  const directives: [string, string[]][] = [
+    ['default-src', ["'self'"]],
+    ['script-src', ["'self'", "'wasm-unsafe-eval'", 'blob:']],
+    ['style-src', ["'self'", "'unsafe-inline'", ...extraLoopback, 'https:']],
+    ['font-src', ["'self'", 'data:', ...extraLoopback, 'https:']],
+    ['img-src', ["'self'", 'data:', 'blob:', ...extraLoopback, 'https:']],
+    ['media-src', ["'self'", 'data:', 'blob:', 'mediastream:', ...extraLoopback, 'https:']],
+    ['connect-src', ["'self'", 'blob:', ...extraConnect, ...extraLoopback, 'https:', 'wss:']],
+    ['worker-src', ["'self'", 'blob:']],
+    ['child-src', ["'self'", 'blob:']],
+    ['manifest-src', ["'self'"]],
+    ['frame-src', ["'self'", 'blob:', 'https:']],
+    ['base-uri', ["'self'"]],
+    ['form-action', ["'self'"]],
+    ['object-src', ["'none'"]],
+  ];
+  return directives.map(([name, sources]) => [name, ...new Set(sources)].join(' ')).join('; ');
+}
+
+function startPage(): Plugin {
+  const fontCss = `${buildConfig.services.webFontCss}/css2?family=Klee+One:wght@400;600&display=swap`;
+  return {
+    name: 'tenvo-start-page',
+    transformIndexHtml(html) {
+      return html
+        .replaceAll('%TENVO_WEB_CSP%', webPolicy())
+        .replaceAll('%TENVO_WEB_ORIGIN%', buildConfig.webOrigin)
+        .replaceAll('%TENVO_HANDWRITING_FONT_CSS%', fontCss.replaceAll('&', '&amp;'));
+    },
+    generateBundle() {
+      this.emitFile({
+        type: 'asset',
+        fileName: 'version.json',
+        source: `${JSON.stringify({ version: process.env.npm_package_version ?? '1.3.0', buildId })}\n`,
+      });
+    },
+  };
+}
+
+// Static files live in ../assets; the build leaves them out because the shell's catalogue and
+// the stand-in server add them beside the build output.
+export default defineConfig(({ command }) => ({
+  root: '.',
+  publicDir: command === 'serve' ? '../assets' : false,
+  plugins: [startPage()],
+  define: {
+    __TENVO_BUILD_CONFIG__: JSON.stringify(buildConfig),
+    __TENVO_BUILD_ID__: JSON.stringify(buildId),
+  },
+  build: {
+    outDir: 'dist',
+    emptyOutDir: true,
+    target: 'es2022',
+    sourcemap: false,
+    modulePreload: { polyfill: false },
+    rollupOptions: {
+      output: {
+        entryFileNames: 'assets/[name]-[hash:8].js',
+        chunkFileNames: 'assets/[name]-[hash:8].js',
+        assetFileNames: 'assets/[name]-[hash:8][extname]',
+      },
+    },
+  },
+  server: { port: 5173, strictPort: true, host: '127.0.0.1' },
+  preview: { port: 4173, strictPort: true, host: '127.0.0.1' },
+}));

@@ -1,0 +1,26 @@
+#pragma once
+#include <webkit2/webkit2.h>
+
+#include "catalogue/request.hpp"
+
+namespace tenvo::app {
+
+// Answers the web view's requests for the shell's scheme from the catalogue. Each request is
+// served on a GLib worker thread and finished back on the main thread, where WebKit wants it.
+class SchemeHandler {
+public:
+    explicit SchemeHandler(const catalogue::AssetServer& server) : server_(server) {}
+    SchemeHandler(const SchemeHandler&) = delete;
+    SchemeHandler& operator=(const SchemeHandler&) = delete;
+
+    // Registers the scheme as secure and CORS-enabled and routes it here. The handler must
+    // outlive the context.
+    void attach(WebKitWebContext* context);
+
+private:
+    static void on_request(WebKitURISchemeRequest* request, gpointer self);
+
+    const catalogue::AssetServer& server_;
+};
+
+}  // namespace tenvo::app
