@@ -28,8 +28,12 @@ void* operator new(std::size_t size) {
 }
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t /*size*/) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t /*size*/) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace {
@@ -37,7 +41,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using tenvo::catalogue::Catalogue;
 
-double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double seconds_since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -80,7 +86,8 @@ int main() {
     const long allocations_before = g_allocations.load();
     for (const auto& path : paths) found += catalogue.find(path).has_value() ? 1 : 0;
     const long lookup_allocations = g_allocations.load() - allocations_before;
-    const double lookup_ns = lookup_round_s * 1e9 / (static_cast<double>(kLookupRepeats) * static_cast<double>(paths.size()));
+    const double lookup_ns =
+        lookup_round_s * 1e9 / (static_cast<double>(kLookupRepeats) * static_cast<double>(paths.size()));
 
     // Serving every entry through the request path against Brotli alone on the same bytes.
     const AssetServer server(catalogue, Policy::parse(tenvo::app::content_security_policy()),
@@ -101,7 +108,8 @@ int main() {
         for (std::uint32_t i = 0; i < catalogue.size(); ++i) {
             const auto entry = catalogue.entry_at(i);
             std::size_t out_size = buffers[i].size();
-            BrotliDecoderDecompress(entry->stored.size(), reinterpret_cast<const std::uint8_t*>(entry->stored.data()),  // NOLINT
+            BrotliDecoderDecompress(entry->stored.size(),
+                                    reinterpret_cast<const std::uint8_t*>(entry->stored.data()),  // NOLINT
                                     &out_size, buffers[i].data());
             sink += out_size;
         }

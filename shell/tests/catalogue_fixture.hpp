@@ -30,6 +30,8 @@ inline Catalogue open_image(const std::vector<std::byte>& image) {
     return catalogue.value();
 }
 
-inline std::string as_text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+inline std::string as_text(const std::vector<std::uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
 
 }  // namespace tenvo::catalogue::testing

@@ -22,8 +22,12 @@ void* operator new(std::size_t size) {
 }
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t /*size*/) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t /*size*/) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace tenvo::catalogue {
@@ -49,7 +53,8 @@ TEST(CatalogueImage, EveryFileComesBackByteForByte) {
         text_file("/data/kanji/漢字 n5.json", R"({"kanji":"日"})"),
         text_file("/assets/deep/a/b/c/module-AbCd_-12.js", "export const x = 1;\r\n"),
     };
-    for (int i = 0; i < 300; ++i) files.push_back(text_file("/data/gen/" + std::to_string(i) + ".json", std::to_string(i * i)));
+    for (int i = 0; i < 300; ++i)
+        files.push_back(text_file("/data/gen/" + std::to_string(i) + ".json", std::to_string(i * i)));
     const auto originals = files;
 
     const auto image = make_image(files);
@@ -140,12 +145,11 @@ TEST(ScriptHashes, LineEndingsAreReadAsLineFeeds) {
 }
 
 TEST(ScriptHashes, OnlyInlineScriptsOfAPageAreHashed) {
-    const std::string page =
-        R"(<html><head><script type="module" src="/assets/index-AbCdEfGh.js"></script>)"
-        R"(<SCRIPT type="application/ld+json">{"a":1}</SCRIPT>)"
-        R"(<scripts>not a script</scripts><script data-x="a>b">)"
-        "\n  run();\n"
-        R"(</script><script src=x.js></script></head></html>)";
+    const std::string page = R"(<html><head><script type="module" src="/assets/index-AbCdEfGh.js"></script>)"
+                             R"(<SCRIPT type="application/ld+json">{"a":1}</SCRIPT>)"
+                             R"(<scripts>not a script</scripts><script data-x="a>b">)"
+                             "\n  run();\n"
+                             R"(</script><script src=x.js></script></head></html>)";
     const auto hashes = inline_script_hashes(page);
     ASSERT_EQ(hashes.size(), 2U);
     EXPECT_EQ(hashes[0], script_file_hash(std::vector<std::uint8_t>{'{', '"', 'a', '"', ':', '1', '}'}));

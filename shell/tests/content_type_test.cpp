@@ -8,7 +8,9 @@
 namespace tenvo::catalogue {
 namespace {
 
-std::vector<std::uint8_t> bytes(std::string_view s) { return {s.begin(), s.end()}; }
+std::vector<std::uint8_t> bytes(std::string_view s) {
+    return {s.begin(), s.end()};
+}
 
 TEST(ContentType, NameThenSignatureThenExtension) {
     using namespace std::string_view_literals;
@@ -26,8 +28,14 @@ TEST(ContentType, NameThenSignatureThenExtension) {
         {"/logo", "\xff\xd8\xff\xe0"sv, "image/jpeg"},
         {"/x.js", "<!DOCTYPE html><html>", "text/html"},
         {"/a.bin", "\xff\xfb\x90\x00"sv, "audio/mpeg"},
-        {"/a.mp4", "\0\0\0\x18" "ftypisom"sv, "video/mp4"},
-        {"/a.m4a", "\0\0\0\x20" "ftypM4A "sv, "audio/m4a"},
+        {"/a.mp4",
+         "\0\0\0\x18"
+         "ftypisom"sv,
+         "video/mp4"},
+        {"/a.m4a",
+         "\0\0\0\x20"
+         "ftypM4A "sv,
+         "audio/m4a"},
         {"/a.woff2", "wOF2", "application/font-woff"},
         {"/a.pdf", "%PDF-1.7", "application/pdf"},
         {"/a.gz", "\x1f\x8b\x08"sv, "application/gzip"},

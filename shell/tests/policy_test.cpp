@@ -37,12 +37,21 @@ TEST(Policy, EverySourceGetsSelfAndNonces) {
     const std::vector<Case> cases{
         {"default-src 'self'", "<p>no tokens</p>", {}, "default-src 'self'", "<p>no tokens</p>"},
         {"default-src 'self'", "x", {"'sha256-A'"}, "default-src 'self'; script-src 'self' 'sha256-A'", "x"},
-        {"script-src blob:", "a __SHELL_SCRIPT_NONCE__ b __SHELL_SCRIPT_NONCE__", {"'sha256-A'"},
-         "script-src blob: 'self' 'nonce-1' 'nonce-2' 'sha256-A'", "a 1 b 2"},
-        {"style-src 'self' 'unsafe-inline'", "<style nonce=\"__SHELL_STYLE_NONCE__\">", {},
-         "style-src 'self' 'unsafe-inline' 'nonce-1'", "<style nonce=\"1\">"},
-        {"", "__SHELL_STYLE_NONCE____SHELL_SCRIPT_NONCE__", {},
-         "script-src 'self' 'nonce-1'; style-src 'self' 'nonce-2'", "21"},
+        {"script-src blob:",
+         "a __SHELL_SCRIPT_NONCE__ b __SHELL_SCRIPT_NONCE__",
+         {"'sha256-A'"},
+         "script-src blob: 'self' 'nonce-1' 'nonce-2' 'sha256-A'",
+         "a 1 b 2"},
+        {"style-src 'self' 'unsafe-inline'",
+         "<style nonce=\"__SHELL_STYLE_NONCE__\">",
+         {},
+         "style-src 'self' 'unsafe-inline' 'nonce-1'",
+         "<style nonce=\"1\">"},
+        {"",
+         "__SHELL_STYLE_NONCE____SHELL_SCRIPT_NONCE__",
+         {},
+         "script-src 'self' 'nonce-1'; style-src 'self' 'nonce-2'",
+         "21"},
     };
     for (const auto& c : cases) {
         n = 0;
@@ -62,9 +71,9 @@ TEST(ShellPolicy, DirectivesInTheirFixedOrder) {
     const Policy policy = Policy::parse(app::content_security_policy());
     std::vector<std::string> names;
     for (const auto& [name, sources] : policy.directives()) names.push_back(name);
-    EXPECT_EQ(names, (std::vector<std::string>{"default-src", "script-src", "style-src", "font-src", "img-src",
-                                               "media-src", "connect-src", "worker-src", "child-src", "frame-src",
-                                               "object-src"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"default-src", "script-src", "style-src", "font-src", "img-src", "media-src",
+                                        "connect-src", "worker-src", "child-src", "frame-src", "object-src"}));
     const auto* scripts = policy.find("script-src");
     ASSERT_NE(scripts, nullptr);
     EXPECT_EQ(*scripts, (std::vector<std::string>{"'self'", "blob:", "'unsafe-inline'", "'wasm-unsafe-eval'"}));

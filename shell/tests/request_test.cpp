@@ -175,11 +175,13 @@ TEST_F(AssetServing, EveryPageGetsFreshNoncesAndAllScriptHashes) {
 
     for (const std::string_view page : {"/index.html", "/privacy.html", "/guide.html"}) {
         SCOPED_TRACE(std::string(page));
-        const Policy policy = Policy::parse(server_.serve(std::string(kOrigin) + std::string(page)).content_security_policy);
+        const Policy policy =
+            Policy::parse(server_.serve(std::string(kOrigin) + std::string(page)).content_security_policy);
         const auto* scripts = policy.find("script-src");
         ASSERT_NE(scripts, nullptr);
         const std::set<std::string> sources(scripts->begin(), scripts->end());
-        for (const std::string_view js : {"/assets/index-Cx1XxcIX.js", "/assets/DriverFeed-DrEA2UL0.js", "/assets/worker-AAAAAAAA.mjs"}) {
+        for (const std::string_view js :
+             {"/assets/index-Cx1XxcIX.js", "/assets/DriverFeed-DrEA2UL0.js", "/assets/worker-AAAAAAAA.mjs"}) {
             const auto text = stored_text(js);
             EXPECT_TRUE(sources.contains(script_file_hash(std::vector<std::uint8_t>(text.begin(), text.end())))) << js;
         }
@@ -209,7 +211,8 @@ TEST_F(AssetServing, ExactPolicyWithAKnownNonce) {
 }
 
 TEST(AssetServingFailures, CorruptEntryFallsBackToTheStartPage) {
-    auto image = make_image({text_file("/index.html", "<!doctype html>start"), text_file("/data/a.json", std::string(3000, 'x'))});
+    auto image = make_image(
+        {text_file("/index.html", "<!doctype html>start"), text_file("/data/a.json", std::string(3000, 'x'))});
     const Catalogue clean = open_image(image);
     const auto entry = clean.find("/data/a.json");
     ASSERT_TRUE(entry);

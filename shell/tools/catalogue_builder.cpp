@@ -34,7 +34,9 @@ std::string sha256_of(std::string_view text) {
     return quote_sha256(digest);
 }
 
-bool is_script_file(std::string_view path) { return path.ends_with(".js") || path.ends_with(".mjs"); }
+bool is_script_file(std::string_view path) {
+    return path.ends_with(".js") || path.ends_with(".mjs");
+}
 
 std::size_t find_ci(std::string_view haystack, std::string_view needle, std::size_t from) {
     const auto it = std::search(haystack.begin() + static_cast<std::ptrdiff_t>(std::min(from, haystack.size())),
@@ -49,11 +51,13 @@ std::size_t find_ci(std::string_view haystack, std::string_view needle, std::siz
 bool has_src_attribute(std::string_view attributes) {
     std::size_t i = 0;
     while (i < attributes.size()) {
-        while (i < attributes.size() && (std::isspace(static_cast<unsigned char>(attributes[i])) || attributes[i] == '/')) {
+        while (i < attributes.size() &&
+               (std::isspace(static_cast<unsigned char>(attributes[i])) || attributes[i] == '/')) {
             ++i;
         }
         const std::size_t start = i;
-        while (i < attributes.size() && attributes[i] != '=' && !std::isspace(static_cast<unsigned char>(attributes[i]))) {
+        while (i < attributes.size() && attributes[i] != '=' &&
+               !std::isspace(static_cast<unsigned char>(attributes[i]))) {
             ++i;
         }
         std::string name(attributes.substr(start, i - start));
@@ -241,9 +245,11 @@ Result<std::vector<std::byte>> build_image(std::vector<InputFile> files, const B
     if (sodium_init() < 0) return Error{"libsodium failed to start"};
     std::sort(files.begin(), files.end(), [](const InputFile& a, const InputFile& b) { return a.path < b.path; });
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (files[i].path.empty() || files[i].path.front() != '/') return Error{"path without leading slash: " + files[i].path};
+        if (files[i].path.empty() || files[i].path.front() != '/')
+            return Error{"path without leading slash: " + files[i].path};
         if (i > 0 && files[i].path == files[i - 1].path) return Error{"two files share the path " + files[i].path};
-        if (files[i].bytes.size() > std::numeric_limits<std::uint32_t>::max()) return Error{"file too large: " + files[i].path};
+        if (files[i].bytes.size() > std::numeric_limits<std::uint32_t>::max())
+            return Error{"file too large: " + files[i].path};
     }
     if (files.empty()) return Error{"the catalogue has no files"};
     if (files.size() > (1U << 20)) return Error{"too many files"};
@@ -251,13 +257,15 @@ Result<std::vector<std::byte>> build_image(std::vector<InputFile> files, const B
     std::vector<std::vector<std::uint8_t>> stored(files.size());
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
-    const unsigned thread_count = options.threads != 0 ? options.threads : std::max(1U, std::thread::hardware_concurrency());
+    const unsigned thread_count =
+        options.threads != 0 ? options.threads : std::max(1U, std::thread::hardware_concurrency());
     {
         std::vector<std::jthread> workers;
         for (unsigned t = 0; t < thread_count; ++t) {
             workers.emplace_back([&] {
                 for (std::size_t i = next++; i < files.size(); i = next++) {
-                    const int quality = files[i].bytes.size() >= options.large_from ? options.quality_large : options.quality_small;
+                    const int quality =
+                        files[i].bytes.size() >= options.large_from ? options.quality_large : options.quality_small;
                     stored[i] = compress(files[i].bytes, quality);
                     if (stored[i].empty()) failed = true;
                 }
@@ -316,8 +324,8 @@ Result<std::vector<std::byte>> build_image(std::vector<InputFile> files, const B
     for (std::size_t i = 0; i < files.size(); ++i) {
         blob_cursor = (blob_cursor + 15) / 16 * 16;
         data_offsets.push_back(blob_cursor);
-        EntryRecord record{path_refs[i], blob_cursor, stored[i].size(), files[i].bytes.size(), page_ranges[i].first,
-                           page_ranges[i].second};
+        EntryRecord record{path_refs[i],          blob_cursor,          stored[i].size(),
+                           files[i].bytes.size(), page_ranges[i].first, page_ranges[i].second};
         out.put(record);
         blob_cursor += stored[i].size();
     }

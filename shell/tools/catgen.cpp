@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "catgen: %s\n", files.error().c_str());
         return 1;
     }
-    const bool has_start_page = std::any_of(files->begin(), files->end(), [](const auto& f) { return f.path == "/index.html"; });
+    const bool has_start_page =
+        std::any_of(files->begin(), files->end(), [](const auto& f) { return f.path == "/index.html"; });
     if (!has_start_page) {
         std::fputs("catgen: the catalogue needs /index.html (build the client first)\n", stderr);
         return 1;
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
     const auto temp = out.string() + ".tmp";
     {
         std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(image->data()), static_cast<std::streamsize>(image->size()));  // NOLINT
+        file.write(reinterpret_cast<const char*>(image->data()),
+                   static_cast<std::streamsize>(image->size()));  // NOLINT
         if (!file) {
             std::fprintf(stderr, "catgen: cannot write %s\n", temp.c_str());
             return 1;

@@ -18,7 +18,9 @@ std::string service(std::string_view name) {
     return {};
 }
 
-bool is_secure(std::string_view origin) { return origin.starts_with("https:") || origin.starts_with("wss:"); }
+bool is_secure(std::string_view origin) {
+    return origin.starts_with("https:") || origin.starts_with("wss:");
+}
 
 class DirectiveBuilder {
 public:
@@ -95,10 +97,14 @@ std::string content_security_policy() {
         .add(api)
         .add(websocket_origin(api))
         .add(maker_subdomains)
-        .services({"formRelay", "sheetScript", "sheetScriptContent", "vectorTiles", "osmTiles", "osmTilesSub",
-                   "basemapCdn", "demoTiles", "gsiTiles", "imageryTiles", "gsiAddressSearch", "osrmPrimary",
-                   "osrmSecondary", "valhalla", "overpassPrimary", "overpassSecondary", "nominatim", "photon",
-                   "weather", "postalPrimary", "postalSecondary", "vinDecoder", "streetImagery", "objectStorage",
+        .services({"formRelay",         "sheetScript",      "sheetScriptContent",
+                   "vectorTiles",       "osmTiles",         "osmTilesSub",
+                   "basemapCdn",        "demoTiles",        "gsiTiles",
+                   "imageryTiles",      "gsiAddressSearch", "osrmPrimary",
+                   "osrmSecondary",     "valhalla",         "overpassPrimary",
+                   "overpassSecondary", "nominatim",        "photon",
+                   "weather",           "postalPrimary",    "postalSecondary",
+                   "vinDecoder",        "streetImagery",    "objectStorage",
                    "errorReports"});
     for (const auto name : {"worker-src", "child-src", "frame-src", "object-src"}) {
         directives.emplace_back(name);

@@ -26,9 +26,8 @@ void serve_in_worker(GTask* task, gpointer /*source*/, gpointer data, GCancellab
 
 GBytesPtr take_bytes(std::vector<std::uint8_t>&& body) {
     auto* owned = new std::vector<std::uint8_t>(std::move(body));
-    return GBytesPtr(g_bytes_new_with_free_func(owned->data(), owned->size(),
-                                                [](gpointer p) { delete static_cast<std::vector<std::uint8_t>*>(p); },
-                                                owned));
+    return GBytesPtr(g_bytes_new_with_free_func(
+        owned->data(), owned->size(), [](gpointer p) { delete static_cast<std::vector<std::uint8_t>*>(p); }, owned));
 }
 
 void finish_on_main(GObject* source, GAsyncResult* result, gpointer /*user_data*/) {

@@ -67,16 +67,17 @@ bool is_mpeg_frame(std::span<const std::uint8_t> bytes) noexcept {
 
 bool starts_with_ci(std::span<const std::uint8_t> bytes, std::size_t at, std::string_view prefix) noexcept {
     if (bytes.size() < at + prefix.size()) return false;
-    return std::equal(prefix.begin(), prefix.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                      [](char a, std::uint8_t b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(b); });
+    return std::equal(
+        prefix.begin(), prefix.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
+        [](char a, std::uint8_t b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(b); });
 }
 
 std::string_view sniff_markup(std::span<const std::uint8_t> bytes) noexcept {
     std::size_t at = 0;
     if (bytes.size() >= 3 && bytes[0] == 0xef && bytes[1] == 0xbb && bytes[2] == 0xbf) at = 3;
     while (at < bytes.size() && (bytes[at] == ' ' || bytes[at] == '\t' || bytes[at] == '\r' || bytes[at] == '\n')) ++at;
-    constexpr std::array kHtmlOpeners{"<!doctype html"sv, "<html"sv, "<head"sv, "<body"sv, "<script"sv, "<iframe"sv,
-                                      "<title"sv, "<style"sv, "<table"sv, "<div"sv, "<!--"sv, "<p>"sv};
+    constexpr std::array kHtmlOpeners{"<!doctype html"sv, "<html"sv,  "<head"sv,  "<body"sv, "<script"sv, "<iframe"sv,
+                                      "<title"sv,         "<style"sv, "<table"sv, "<div"sv,  "<!--"sv,    "<p>"sv};
     for (const auto opener : kHtmlOpeners) {
         if (starts_with_ci(bytes, at, opener)) return "text/html";
     }
@@ -102,14 +103,21 @@ std::string_view type_for_extension(std::string_view path) noexcept {
         std::string_view type;
     };
     constexpr std::array kTable{
-        Row{"css", "text/css"},         Row{"less", "text/css"},
-        Row{"sass", "text/css"},        Row{"styl", "text/css"},
-        Row{"csv", "text/csv"},         Row{"html", "text/html"},
+        Row{"css", "text/css"},
+        Row{"less", "text/css"},
+        Row{"sass", "text/css"},
+        Row{"styl", "text/css"},
+        Row{"csv", "text/csv"},
+        Row{"html", "text/html"},
         Row{"ico", "image/vnd.microsoft.icon"},
-        Row{"js", "text/javascript"},   Row{"mjs", "text/javascript"},
-        Row{"json", "application/json"}, Row{"jsonld", "application/ld+json"},
-        Row{"mp4", "video/mp4"},        Row{"rtf", "application/rtf"},
-        Row{"svg", "image/svg+xml"},    Row{"txt", "text/plain"},
+        Row{"js", "text/javascript"},
+        Row{"mjs", "text/javascript"},
+        Row{"json", "application/json"},
+        Row{"jsonld", "application/ld+json"},
+        Row{"mp4", "video/mp4"},
+        Row{"rtf", "application/rtf"},
+        Row{"svg", "image/svg+xml"},
+        Row{"txt", "text/plain"},
         Row{"bin", "application/octet-stream"},
     };
     for (const auto& row : kTable) {

@@ -8,7 +8,9 @@
 namespace tenvo::catalogue {
 namespace {
 
-bool is_space(char c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+bool is_space(char c) noexcept {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
 
 std::vector<std::string_view> split_words(std::string_view text) {
     std::vector<std::string_view> words;
@@ -62,7 +64,8 @@ Policy Policy::parse(std::string_view text) {
         if (!words.empty()) {
             std::string name = lower(words.front());
             if (policy.find(name) == nullptr) {
-                policy.directives_.emplace_back(std::move(name), std::vector<std::string>(words.begin() + 1, words.end()));
+                policy.directives_.emplace_back(std::move(name),
+                                                std::vector<std::string>(words.begin() + 1, words.end()));
             }
         }
         from = end + 1;
@@ -96,7 +99,8 @@ std::vector<std::string>& Policy::ensure_with_self(std::string_view name) {
         directives_.emplace_back(std::string(name), std::vector<std::string>{});
         it = std::prev(directives_.end());
     }
-    if (std::find(it->second.begin(), it->second.end(), "'self'") == it->second.end()) it->second.emplace_back("'self'");
+    if (std::find(it->second.begin(), it->second.end(), "'self'") == it->second.end())
+        it->second.emplace_back("'self'");
     return it->second;
 }
 
@@ -106,8 +110,8 @@ std::uint64_t random_nonce() {
     return value;
 }
 
-PagePolicyResult apply_page_policy(std::string page, const Policy& base, const std::vector<std::string_view>& script_hashes,
-                                   const NonceSource& nonce) {
+PagePolicyResult apply_page_policy(std::string page, const Policy& base,
+                                   const std::vector<std::string_view>& script_hashes, const NonceSource& nonce) {
     Policy policy = base;
     const auto script_nonces = replace_tokens(page, kScriptNonceToken, nonce);
     const auto style_nonces = replace_tokens(page, kStyleNonceToken, nonce);

@@ -43,7 +43,8 @@ struct PagePolicyResult {
 
 // Puts a fresh nonce in place of every token occurrence of the page and adds the nonces and
 // the script hashes to the policy.
-PagePolicyResult apply_page_policy(std::string page, const Policy& base, const std::vector<std::string_view>& script_hashes,
+PagePolicyResult apply_page_policy(std::string page, const Policy& base,
+                                   const std::vector<std::string_view>& script_hashes,
                                    const NonceSource& nonce = random_nonce);
 
 }  // namespace tenvo::catalogue

@@ -94,9 +94,13 @@ std::string request_path(std::string_view url, std::string_view own_origin) {
 }
 
 AssetServer::AssetServer(Catalogue catalogue, Policy base_policy, std::string own_origin, MissLogger on_miss)
-    : catalogue_(catalogue), base_policy_(std::move(base_policy)), own_origin_(std::move(own_origin)), on_miss_(on_miss) {
+    : catalogue_(catalogue),
+      base_policy_(std::move(base_policy)),
+      own_origin_(std::move(own_origin)),
+      on_miss_(on_miss) {
     script_hashes_.reserve(catalogue_.script_hash_count());
-    for (std::uint32_t i = 0; i < catalogue_.script_hash_count(); ++i) script_hashes_.push_back(catalogue_.script_hash(i));
+    for (std::uint32_t i = 0; i < catalogue_.script_hash_count(); ++i)
+        script_hashes_.push_back(catalogue_.script_hash(i));
     // The nonce generator must be ready before the first page is served from a worker thread.
     if (sodium_init() < 0) std::abort();
 }

@@ -16,9 +16,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool splash_background(Rgb p) { return std::abs(p.r - 0xf2) <= 2 && std::abs(p.g - 0xf2) <= 2 && std::abs(p.b - 0xf7) <= 2; }
+bool splash_background(Rgb p) {
+    return std::abs(p.r - 0xf2) <= 2 && std::abs(p.g - 0xf2) <= 2 && std::abs(p.b - 0xf7) <= 2;
+}
 // The logo tile's blue-to-violet gradient.
-bool logo_tile(Rgb p) { return p.b >= 190 && p.r <= 150 && p.g <= 115 && p.b - p.g >= 90; }
+bool logo_tile(Rgb p) {
+    return p.b >= 190 && p.r <= 150 && p.g <= 115 && p.b - p.g >= 90;
+}
 
 class Shell {
 public:

@@ -1,0 +1,41 @@
+# Tenvo desktop. `make run` opens the client against the local stand-in server;
+# `make test` runs every suite. Both install what is missing first.
+CONFIG ?= config/dev.json
+BUILD ?= build
+export TENVO_BUILD_CONFIG := $(CONFIG)
+
+.PHONY: all setup client shell fuzzers run test bench format lint clean
+
+all: shell
+
+setup:
+	@bash tools/setup.sh
+
+client: setup
+	cd client && npm run --silent build
+
+shell: client
+	cmake -S shell -B $(BUILD)/shell -G Ninja -DTENVO_BUILD_CONFIG=$(CONFIG) > /dev/null
+	cmake --build $(BUILD)/shell
+
+fuzzers: setup
+	CXX=clang++ CC=clang cmake -S shell -B $(BUILD)/fuzz -G Ninja -DTENVO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	cmake --build $(BUILD)/fuzz
+
+run: shell
+	@bash tools/run.sh $(BUILD)
+
+test: shell fuzzers
+	@bash tools/test.sh $(BUILD)
+
+bench: shell
+	@$(BUILD)/shell/tenvo_bench
+
+format:
+	clang-format -i $$(git ls-files 'shell/*.cpp' 'shell/*.hpp')
+
+lint: shell
+	clang-tidy -p $(BUILD)/shell --quiet $$(git ls-files 'shell/src/*.cpp' 'shell/tools/*.cpp')
+
+clean:
+	rm -rf $(BUILD) client/dist

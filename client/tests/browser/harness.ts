@@ -1,0 +1,50 @@
+// Chromium from Debian, driven by playwright-core, against the built client served by the
+// stand-in server on loopback.
+import { chromium, type Browser, type Page } from 'playwright-core';
+import { resolveBuildConfig } from '../../../config/resolve.mjs';
+// @ts-expect-error plain JavaScript module without types
+import { createDevServer } from '../../../devserver/server.mjs';
+
+export interface Harness {
+  baseUrl: string;
+  browser: Browser;
+  newPage(): Promise<Page>;
+  close(): Promise<void>;
+}
+
+// The client was built against the stand-in server's configured origin, so that is where the
+// harness serves it.
+function configuredOrigin(): URL {
+  const config = resolveBuildConfig(process.env.TENVO_BUILD_CONFIG ?? 'config/dev.json');
+  return new URL(config.apiOrigin);
+}
+
+export async function startHarness(): Promise<Harness> {
+  const origin = configuredOrigin();
+  const dev = createDevServer();
+  await dev.listen(Number(origin.port || 80), origin.hostname);
+  const baseUrl = origin.origin;
+  // launch() gives every run a fresh, throw-away profile.
+  const browser = await chromium.launch({
+    headless: true,
+    executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium',
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
+  });
+  return {
+    baseUrl,
+    browser,
+    newPage: () => browser.newPage(),
+    async close() {
+      await browser.close();
+      await dev.close();
+    },
+  };
+}
