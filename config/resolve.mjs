@@ -34,7 +34,9 @@ export function resolveBuildConfig(overridePath = process.env.TENVO_BUILD_CONFIG
   let override = {};
   if (overridePath) {
     const file = isAbsolute(overridePath) ? overridePath : resolve(root, overridePath);
-    override = JSON.parse(readFileSync(file, 'utf8'));
+    const devPort = process.env.TENVO_DEV_PORT ?? '8787';
+    if (!/^[0-9]{2,5}$/.test(devPort)) throw new Error(`TENVO_DEV_PORT is not a port: ${devPort}`);
+    override = JSON.parse(readFileSync(file, 'utf8').replaceAll('{devPort}', devPort));
   }
   const merged = { ...base, ...override, services: { ...base.services, ...(override.services ?? {}) } };
   if (override.servicesBase) {

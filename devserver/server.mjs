@@ -108,7 +108,7 @@ export function createDevServer({
 
 if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
   const portArg = process.argv.indexOf('--port');
-  const port = portArg > 0 ? Number(process.argv[portArg + 1]) : Number(process.env.TENVO_DEVSERVER_PORT ?? 8787);
+  const port = portArg > 0 ? Number(process.argv[portArg + 1]) : Number(process.env.TENVO_DEV_PORT ?? 8787);
   const dev = createDevServer();
   dev.listen(port).then((address) => {
     console.log(`[devserver] listening on http://${address.address}:${address.port}`);

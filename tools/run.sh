@@ -4,7 +4,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build}
-port=8787
+port=${TENVO_DEV_PORT:-8787}
 
 node "$here/devserver/server.mjs" --port "$port" &
 server=$!
