@@ -29,7 +29,7 @@ test: shell fuzzers
 	@bash tools/test.sh $(BUILD)
 
 bench: shell
-	@$(BUILD)/shell/tenvo_bench
+	@$(BUILD)/shell/bench/tenvo_bench
 
 format:
 	clang-format -i $$(git ls-files 'shell/*.cpp' 'shell/*.hpp')

@@ -100,7 +100,9 @@ std::vector<std::uint8_t> compress(const std::vector<std::uint8_t>& bytes, int q
     std::size_t size = BrotliEncoderMaxCompressedSize(bytes.size());
     if (size == 0) size = bytes.size() + 1024;
     std::vector<std::uint8_t> out(size);
-    const int window = bytes.size() > (1U << 22) ? 24 : 22;
+    // The smallest window that holds the whole file keeps the reader's ring buffer small.
+    int window = BROTLI_MIN_WINDOW_BITS;
+    while (window < BROTLI_MAX_WINDOW_BITS && (std::size_t{1} << window) - 16 < bytes.size()) ++window;
     if (BrotliEncoderCompress(quality, window, BROTLI_MODE_GENERIC, bytes.size(), bytes.data(), &size, out.data()) ==
         BROTLI_FALSE) {
         return {};
@@ -190,7 +192,8 @@ Result<std::vector<InputFile>> collect_files(const std::vector<fs::path>& roots)
         for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
              it.increment(ec)) {
             if (!it->is_regular_file(ec)) continue;
-            const std::string key = "/" + fs::relative(it->path(), root, ec).generic_string();
+            std::string key = "/";
+            key += fs::relative(it->path(), root, ec).generic_string();
             std::ifstream in(it->path(), std::ios::binary);
             if (!in) return Error{"cannot read " + it->path().string()};
             InputFile file{key, std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {})};
@@ -300,6 +303,8 @@ Result<std::vector<std::byte>> build_image(std::vector<InputFile> files, const B
         strings.append(text);
         return ref;
     };
+    path_refs.reserve(files.size());
+    hash_refs.reserve(hashes.size());
     for (const auto& file : files) path_refs.push_back(add_string(file.path));
     for (const auto& hash : hashes) hash_refs.push_back(add_string(hash));
 

@@ -19,7 +19,7 @@ struct InputFile {
 struct BuildOptions {
     int quality_small = 11;
     int quality_large = 9;
-    std::size_t large_from = 512 * 1024;
+    std::size_t large_from = std::size_t{512} * 1024;
     unsigned threads = 0;  // 0: one per core
 };
 

@@ -12,6 +12,9 @@ public:
     explicit SchemeHandler(const catalogue::AssetServer& server) : server_(server) {}
     SchemeHandler(const SchemeHandler&) = delete;
     SchemeHandler& operator=(const SchemeHandler&) = delete;
+    SchemeHandler(SchemeHandler&&) = delete;
+    SchemeHandler& operator=(SchemeHandler&&) = delete;
+    ~SchemeHandler() = default;
 
     // Registers the scheme as secure and CORS-enabled and routes it here. The handler must
     // outlive the context.

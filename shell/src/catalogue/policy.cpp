@@ -49,10 +49,6 @@ std::vector<std::uint64_t> replace_tokens(std::string& page, std::string_view to
     return nonces;
 }
 
-void append_nonces(std::vector<std::string>& sources, const std::vector<std::uint64_t>& nonces) {
-    for (const auto value : nonces) sources.push_back("'nonce-" + std::to_string(value) + "'");
-}
-
 }  // namespace
 
 Policy Policy::parse(std::string_view text) {
@@ -112,16 +108,59 @@ std::uint64_t random_nonce() {
 
 PagePolicyResult apply_page_policy(std::string page, const Policy& base,
                                    const std::vector<std::string_view>& script_hashes, const NonceSource& nonce) {
-    Policy policy = base;
     const auto script_nonces = replace_tokens(page, kScriptNonceToken, nonce);
     const auto style_nonces = replace_tokens(page, kStyleNonceToken, nonce);
-    if (!script_nonces.empty() || !script_hashes.empty()) {
-        auto& sources = policy.ensure_with_self("script-src");
-        append_nonces(sources, script_nonces);
-        sources.insert(sources.end(), script_hashes.begin(), script_hashes.end());
+    const bool extend_scripts = !script_nonces.empty() || !script_hashes.empty();
+    const bool extend_styles = !style_nonces.empty();
+
+    // Written straight out rather than by editing a copy of the policy: pages are served often
+    // and the policy holds dozens of sources.
+    std::string out;
+    out.reserve(4096 + script_hashes.size() * 56);
+    const auto append_nonce_sources = [&](const std::vector<std::uint64_t>& nonces) {
+        for (const auto value : nonces) {
+            out += " 'nonce-";
+            out += std::to_string(value);
+            out += '\'';
+        }
+    };
+    const auto append_directive = [&](std::string_view name, const std::vector<std::string>& sources, bool extend,
+                                      const std::vector<std::uint64_t>& nonces, bool with_hashes) {
+        if (!out.empty()) out += "; ";
+        out += name;
+        bool has_self = false;
+        for (const auto& source : sources) {
+            out += ' ';
+            out += source;
+            has_self = has_self || source == "'self'";
+        }
+        if (!extend) return;
+        if (!has_self) out += " 'self'";
+        append_nonce_sources(nonces);
+        if (with_hashes) {
+            for (const auto hash : script_hashes) {
+                out += ' ';
+                out += hash;
+            }
+        }
+    };
+    static const std::vector<std::string> kNoSources;
+    for (const auto& [name, sources] : base.directives()) {
+        if (name == "script-src") {
+            append_directive(name, sources, extend_scripts, script_nonces, true);
+        } else if (name == "style-src") {
+            append_directive(name, sources, extend_styles, style_nonces, false);
+        } else {
+            append_directive(name, sources, false, {}, false);
+        }
     }
-    if (!style_nonces.empty()) append_nonces(policy.ensure_with_self("style-src"), style_nonces);
-    return {std::move(page), policy.serialize()};
+    if (extend_scripts && base.find("script-src") == nullptr) {
+        append_directive("script-src", kNoSources, true, script_nonces, true);
+    }
+    if (extend_styles && base.find("style-src") == nullptr) {
+        append_directive("style-src", kNoSources, true, style_nonces, false);
+    }
+    return {std::move(page), std::move(out)};
 }
 
 }  // namespace tenvo::catalogue

@@ -54,6 +54,19 @@ Utf8Step utf8_step(std::string_view s, std::size_t at) noexcept {
     return {length, true};
 }
 
+bool is_valid_utf8(std::string_view bytes) noexcept {
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const Utf8Step step = utf8_step(bytes, i);
+        if (!step.valid) return false;
+        i += step.length;
+    }
+    return true;
+}
+
 std::string utf8_lossy(std::string_view bytes) {
     constexpr std::string_view kReplacement = "\xef\xbf\xbd";
     std::string out;
@@ -113,14 +126,22 @@ std::vector<std::string_view> AssetServer::hashes_for_page(const Entry& page) co
 }
 
 std::optional<AssetServer::Hit> AssetServer::resolve(const std::string& key) const {
-    const std::array<std::string, 4> candidates{"/" + key, "/" + key + ".html", "/" + key + "/index.html",
-                                                std::string("/index.html")};
-    for (const auto& candidate : candidates) {
-        if (auto entry = catalogue_.find(candidate)) {
-            if (auto bytes = expand(*entry)) return Hit{*entry, std::move(*bytes)};
-        }
-        if (on_miss_ != nullptr) on_miss_(candidate);
+    std::string candidate;
+    candidate.reserve(key.size() + 12);
+    for (const std::string_view suffix : {"", ".html", "/index.html"}) {
+        candidate.assign(1, '/');
+        candidate += key;
+        candidate += suffix;
+        if (auto hit = expand_at(candidate)) return hit;
     }
+    return expand_at("/index.html");
+}
+
+std::optional<AssetServer::Hit> AssetServer::expand_at(std::string_view path) const {
+    if (auto entry = catalogue_.find(path)) {
+        if (auto bytes = expand(*entry)) return Hit{*entry, std::move(*bytes)};
+    }
+    if (on_miss_ != nullptr) on_miss_(path);
     return std::nullopt;
 }
 
@@ -139,7 +160,8 @@ Response AssetServer::serve(std::string_view url, const NonceSource& nonce) cons
     response.content_type = content_type(key, hit->bytes);
     if (hit->entry.path.ends_with(".html")) {
         const auto& raw = hit->bytes;
-        std::string page = utf8_lossy({reinterpret_cast<const char*>(raw.data()), raw.size()});  // NOLINT
+        const std::string_view text(reinterpret_cast<const char*>(raw.data()), raw.size());  // NOLINT
+        std::string page = is_valid_utf8(text) ? std::string(text) : utf8_lossy(text);
         auto edited = apply_page_policy(std::move(page), base_policy_, hashes_for_page(hit->entry), nonce);
         response.body.assign(edited.page.begin(), edited.page.end());
         response.content_security_policy = std::move(edited.policy);

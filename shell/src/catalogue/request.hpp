@@ -44,6 +44,7 @@ private:
         std::vector<std::uint8_t> bytes;
     };
     [[nodiscard]] std::optional<Hit> resolve(const std::string& key) const;
+    [[nodiscard]] std::optional<Hit> expand_at(std::string_view path) const;
 
     Catalogue catalogue_;
     Policy base_policy_;
