@@ -67,6 +67,8 @@ vitest_suite "client browser" vitest.browser.config.ts
 check "typescript" bash -c "cd '$here/client' && npx tsc --noEmit -p ."
 check "clang-format" bash -c "cd '$here' && clang-format --dry-run --Werror \$(git ls-files 'shell/*.cpp' 'shell/*.hpp')"
 
+check "clang-tidy" bash -c "cd '$here' && out=\$(clang-tidy -p '$build/shell' --quiet \$(git ls-files 'shell/src/*.cpp' 'shell/tools/*.cpp') 2>/dev/null); echo \"\$out\"; ! grep -q 'warning:' <<<\"\$out\""
+
 if ((failed > 0)); then echo "failed suites: ${failures[*]}"; fi
 echo "${passed} passed, ${failed} failed"
 ((failed == 0))
