@@ -30,6 +30,7 @@ test: shell fuzzers
 
 bench: shell
 	@$(BUILD)/shell/bench/tenvo_bench
+	@$(BUILD)/shell/bench/tenvo_update_bench
 
 format:
 	clang-format -i $$(git ls-files 'shell/*.cpp' 'shell/*.hpp')
