@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+#include <libsoup/soup.h>
+#include <sodium.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "updater/update_client.hpp"
+
+namespace tenvo::updater {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Reply {
+    int status = 200;
+    std::string body;
+    std::map<std::string, std::string> headers;
+};
+
+// An HTTP server on loopback, running its own main loop on a thread.
+class LoopbackServer {
+public:
+    LoopbackServer() {
+        thread_ = std::thread([this] { run(); });
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [this] { return port_ != 0; });
+    }
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+    LoopbackServer(LoopbackServer&&) = delete;
+    LoopbackServer& operator=(LoopbackServer&&) = delete;
+    ~LoopbackServer() {
+        g_main_loop_quit(loop_);
+        thread_.join();
+    }
+
+    void route(const std::string& path, Reply reply) {
+        const std::lock_guard lock(mutex_);
+        routes_[path] = std::move(reply);
+    }
+    [[nodiscard]] std::string url(const std::string& path, const char* host = "127.0.0.1") const {
+        return "http://" + std::string(host) + ":" + std::to_string(port_) + path;
+    }
+
+private:
+    void run() {
+        GMainContext* context = g_main_context_new();
+        g_main_context_push_thread_default(context);
+        loop_ = g_main_loop_new(context, FALSE);
+        SoupServer* server = soup_server_new(nullptr, nullptr);
+        soup_server_add_handler(server, nullptr, &LoopbackServer::handle, this, nullptr);
+        soup_server_listen_local(server, 0, SOUP_SERVER_LISTEN_IPV4_ONLY, nullptr);
+        GSList* uris = soup_server_get_uris(server);
+        {
+            const std::lock_guard lock(mutex_);
+            port_ = g_uri_get_port(static_cast<GUri*>(uris->data));
+        }
+        g_slist_free_full(uris, reinterpret_cast<GDestroyNotify>(g_uri_unref));  // NOLINT
+        ready_.notify_all();
+        g_main_loop_run(loop_);
+        g_object_unref(server);
+        g_main_loop_unref(loop_);
+        g_main_context_pop_thread_default(context);
+        g_main_context_unref(context);
+    }
+
+    static void handle(SoupServer* /*server*/, SoupServerMessage* message, const char* path, GHashTable* /*query*/,
+                       gpointer self) {
+        auto* server = static_cast<LoopbackServer*>(self);
+        Reply reply{404, "", {}};
+        {
+            const std::lock_guard lock(server->mutex_);
+            if (const auto it = server->routes_.find(path); it != server->routes_.end()) reply = it->second;
+        }
+        soup_server_message_set_status(message, static_cast<guint>(reply.status), nullptr);
+        for (const auto& [name, value] : reply.headers) {
+            soup_message_headers_replace(soup_server_message_get_response_headers(message), name.c_str(), value.c_str());
+        }
+        soup_server_message_set_response(message, "application/octet-stream", SOUP_MEMORY_COPY, reply.body.data(),
+                                         reply.body.size());
+    }
+
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::map<std::string, Reply> routes_;
+    int port_ = 0;
+    GMainLoop* loop_ = nullptr;
+    std::thread thread_;
+};
+
+std::string base64(const std::string& bytes) {
+    std::string out(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),  // NOLINT
+                      sodium_base64_VARIANT_ORIGINAL);
+    out.resize(out.size() - 1);
+    return out;
+}
+
+// A signing key made for the test, in the signing tool's formats.
+class Signer {
+public:
+    Signer() {
+        if (sodium_init() < 0) throw std::runtime_error("libsodium");
+        crypto_sign_keypair(public_key_.data(), secret_key_.data());
+    }
+    [[nodiscard]] std::string configured_key() const {
+        std::string raw = "Ed12345678";
+        raw.append(reinterpret_cast<const char*>(public_key_.data()), public_key_.size());  // NOLINT
+        return base64("untrusted comment: test key\n" + base64(raw) + "\n");
+    }
+    [[nodiscard]] std::string sign(const std::string& data) const {
+        std::array<unsigned char, crypto_generichash_BYTES_MAX> digest{};
+        crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(data.data()),  // NOLINT
+                           data.size(), nullptr, 0);
+        std::array<unsigned char, crypto_sign_BYTES> signature{};
+        crypto_sign_detached(signature.data(), nullptr, digest.data(), digest.size(), secret_key_.data());
+        const std::string comment = "timestamp:1";
+        std::string global_message(reinterpret_cast<const char*>(signature.data()), signature.size());  // NOLINT
+        global_message += comment;
+        std::array<unsigned char, crypto_sign_BYTES> global{};
+        crypto_sign_detached(global.data(), nullptr, reinterpret_cast<const unsigned char*>(global_message.data()),  // NOLINT
+                             global_message.size(), secret_key_.data());
+        std::string raw = "ED12345678";
+        raw.append(reinterpret_cast<const char*>(signature.data()), signature.size());  // NOLINT
+        return "untrusted comment: sig\n" + base64(raw) + "\ntrusted comment: " + comment + "\n" +
+               base64(std::string(reinterpret_cast<const char*>(global.data()), global.size())) + "\n";  // NOLINT
+    }
+
+private:
+    std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> public_key_{};
+    std::array<unsigned char, crypto_sign_SECRETKEYBYTES> secret_key_{};
+};
+
+class UpdateClient : public ::testing::Test {
+protected:
+    void SetUp() override {
+        work_ = fs::temp_directory_path() / "tenvo-update-client";
+        work_ += std::to_string(::getpid());
+        fs::remove_all(work_);
+        settings_.endpoints = {server_.url("/api/desktop-updates/{{target}}/{{arch}}/{{current_version}}"),
+                               server_.url("/downloads/latest.json")};
+        settings_.public_key = signer_.configured_key();
+        settings_.current_version = "1.3.0";
+        settings_.target = "linux";
+        settings_.arch = "x86_64";
+        settings_.rules.allow_loopback_http = true;
+        settings_.timeout_seconds = 5;
+        package_ = std::string(300'000, 'p');
+        randombytes_buf(package_.data(), 1000);
+        server_.route("/pkg", {200, package_, {}});
+    }
+    void TearDown() override { fs::remove_all(work_); }
+
+    [[nodiscard]] std::string answer(const std::string& version, const std::string& url) const {
+        return R"({"version":")" + version + R"(","notes":"n","pub_date":"2026-12-01T00:00:00Z","url":")" + url +
+               R"(","signature":")" + base64(signer_.sign(package_)) + "\"}";
+    }
+    [[nodiscard]] std::size_t files_left() const {
+        if (!fs::exists(work_)) return 0;
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(work_), fs::directory_iterator{}));
+    }
+
+    LoopbackServer server_;
+    Signer signer_;
+    UpdateSettings settings_;
+    std::string package_;
+    fs::path work_;
+};
+
+TEST_F(UpdateClient, FirstAnsweringEndpointDecides) {
+    server_.route("/api/desktop-updates/linux/x86_64/1.3.0", {503, "busy", {}});
+    server_.route("/downloads/latest.json", {200, answer("1.4.0", server_.url("/pkg")), {}});
+    auto offer = check_for_update(settings_);
+    ASSERT_TRUE(offer.ok()) << offer.error();
+    ASSERT_TRUE(offer.value().has_value());
+    EXPECT_EQ(offer.value()->version, "1.4.0");
+
+    server_.route("/api/desktop-updates/linux/x86_64/1.3.0", {204, "", {}});
+    offer = check_for_update(settings_);
+    ASSERT_TRUE(offer.ok());
+    EXPECT_FALSE(offer.value().has_value()) << "204 means no update";
+
+    for (const char* same_or_older : {"1.3.0", "v1.3.0", "1.2.9"}) {
+        server_.route("/api/desktop-updates/linux/x86_64/1.3.0", {200, answer(same_or_older, server_.url("/pkg")), {}});
+        offer = check_for_update(settings_);
+        ASSERT_TRUE(offer.ok());
+        EXPECT_FALSE(offer.value().has_value()) << same_or_older;
+    }
+}
+
+TEST_F(UpdateClient, EveryEndpointFailingIsAnError) {
+    server_.route("/api/desktop-updates/linux/x86_64/1.3.0", {200, "not json", {}});
+    server_.route("/downloads/latest.json", {500, "", {}});
+    EXPECT_FALSE(check_for_update(settings_).ok());
+    settings_.rules.allow_loopback_http = false;
+    EXPECT_FALSE(check_for_update(settings_).ok()) << "plain http is for loopback development builds only";
+}
+
+TEST_F(UpdateClient, RedirectsStayOnTheSameHost) {
+    server_.route("/api/desktop-updates/linux/x86_64/1.3.0", {302, "", {{"Location", "/downloads/latest.json"}}});
+    server_.route("/downloads/latest.json", {200, answer("1.4.0", server_.url("/pkg")), {}});
+    auto offer = check_for_update(settings_);
+    ASSERT_TRUE(offer.ok()) << offer.error();
+    EXPECT_TRUE(offer.value().has_value());
+
+    settings_.endpoints.resize(1);
+    server_.route("/api/desktop-updates/linux/x86_64/1.3.0",
+                  {302, "", {{"Location", server_.url("/downloads/latest.json", "localhost")}}});
+    EXPECT_FALSE(check_for_update(settings_).ok());
+}
+
+TEST_F(UpdateClient, DownloadReportsProgressAndKeepsOnlyVerifiedPackages) {
+    server_.route("/downloads/latest.json", {200, answer("1.4.0", server_.url("/pkg")), {}});
+    settings_.endpoints = {server_.url("/downloads/latest.json")};
+    const auto offer = check_for_update(settings_).value().value();
+
+    std::vector<DownloadEvent> events;
+    const auto path = download_verified(settings_, offer, work_, [&](const DownloadEvent& e) { events.push_back(e); });
+    ASSERT_TRUE(path.ok()) << path.error();
+    std::ifstream in(path.value(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), package_);
+    ASSERT_GE(events.size(), 3U);
+    EXPECT_EQ(events.front().kind, DownloadEvent::Kind::kStarted);
+    EXPECT_EQ(events.front().content_length, package_.size());
+    EXPECT_EQ(events.back().kind, DownloadEvent::Kind::kFinished);
+    std::uint64_t progressed = 0;
+    for (const auto& e : events) progressed += e.kind == DownloadEvent::Kind::kProgress ? e.chunk_length : 0;
+    EXPECT_EQ(progressed, package_.size());
+    fs::remove(path.value());
+
+    struct Case {
+        const char* name;
+        Reply reply;
+        std::size_t limit;
+    };
+    std::string tampered = package_;
+    tampered[150'000] ^= 1;
+    const std::vector<Case> refused{
+        {"tampered", {200, tampered, {}}, settings_.max_package_bytes},
+        {"truncated", {200, package_.substr(0, 1000), {}}, settings_.max_package_bytes},
+        {"oversized", {200, package_, {}}, 100'000},
+        {"missing", {404, "", {}}, settings_.max_package_bytes},
+    };
+    for (const auto& c : refused) {
+        server_.route("/pkg", c.reply);
+        settings_.max_package_bytes = c.limit;
+        events.clear();
+        EXPECT_FALSE(download_verified(settings_, offer, work_, [&](const DownloadEvent& e) { events.push_back(e); }).ok())
+            << c.name;
+        EXPECT_EQ(files_left(), 0U) << c.name;
+        EXPECT_TRUE(events.empty() || events.back().kind != DownloadEvent::Kind::kFinished) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace tenvo::updater
