@@ -14,7 +14,14 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <thread>
+
 #include "updater/minisign.hpp"
+#include "updater/update_client.hpp"
 
 namespace {
 
@@ -46,6 +53,52 @@ double verify_with_tool(const std::string& command) {
     const auto start = Clock::now();
     if (std::system(command.c_str()) != 0) std::abort();
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+long peak_kb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Serves the folder from another process, so the server's memory is not counted here.
+double download_peak_mb(const fs::path& dir, const std::string& key, const std::string& signature) {
+    const int port = 20000 + static_cast<int>(::getpid() % 20000);
+    const pid_t server = ::fork();
+    if (server == 0) {
+        const std::string script = "require('http').createServer((q,s)=>require('fs').createReadStream(" +
+                                   std::string("process.argv[1]+q.url).pipe(s)).listen(+process.argv[2],'127.0.0.1')");
+        const std::string port_text = std::to_string(port);
+        execlp("node", "node", "-e", script.c_str(), dir.c_str(), port_text.c_str(), nullptr);
+        ::_exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+
+    tenvo::updater::UpdateSettings settings;
+    std::string key_file = key;
+    std::string encoded(sodium_base64_ENCODED_LEN(key_file.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(encoded.data(), encoded.size(),
+                      reinterpret_cast<const unsigned char*>(key_file.data()),  // NOLINT
+                      key_file.size(), sodium_base64_VARIANT_ORIGINAL);
+    encoded.resize(encoded.size() - 1);
+    settings.public_key = encoded;
+    settings.current_version = "1.3.0";
+    settings.rules.allow_loopback_http = true;
+    tenvo::updater::UpdateOffer offer;
+    offer.version = "1.4.0";
+    offer.url = "http://127.0.0.1:" + std::to_string(port) + "/package";
+    offer.signature = signature;
+
+    const long before = peak_kb();
+    const auto path = tenvo::updater::download_verified(settings, offer, dir / "work", {});
+    const long after = peak_kb();
+    ::kill(server, SIGTERM);
+    ::waitpid(server, nullptr, 0);
+    if (!path.ok()) {
+        std::fprintf(stderr, "download failed: %s\n", path.error().c_str());
+        return -1;
+    }
+    return static_cast<double>(after - before) / 1024.0;
 }
 
 }  // namespace
@@ -85,6 +138,7 @@ int main() {
     }
     std::sort(ratios.begin(), ratios.end());
     std::printf("update_verify_vs_minisign: %.3f\n", ratios[ratios.size() / 2]);
+    std::printf("update_download_peak_mb: %.1f\n", download_peak_mb(dir, key, signature));
     fs::remove_all(dir);
     return 0;
 }

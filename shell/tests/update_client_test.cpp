@@ -81,7 +81,8 @@ private:
         }
         soup_server_message_set_status(message, static_cast<guint>(reply.status), nullptr);
         for (const auto& [name, value] : reply.headers) {
-            soup_message_headers_replace(soup_server_message_get_response_headers(message), name.c_str(), value.c_str());
+            soup_message_headers_replace(soup_server_message_get_response_headers(message), name.c_str(),
+                                         value.c_str());
         }
         soup_server_message_set_response(message, "application/octet-stream", SOUP_MEMORY_COPY, reply.body.data(),
                                          reply.body.size());
@@ -97,7 +98,8 @@ private:
 
 std::string base64(const std::string& bytes) {
     std::string out(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-    sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),  // NOLINT
+    sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                      bytes.size(),  // NOLINT
                       sodium_base64_VARIANT_ORIGINAL);
     out.resize(out.size() - 1);
     return out;
@@ -125,7 +127,8 @@ public:
         std::string global_message(reinterpret_cast<const char*>(signature.data()), signature.size());  // NOLINT
         global_message += comment;
         std::array<unsigned char, crypto_sign_BYTES> global{};
-        crypto_sign_detached(global.data(), nullptr, reinterpret_cast<const unsigned char*>(global_message.data()),  // NOLINT
+        crypto_sign_detached(global.data(), nullptr,
+                             reinterpret_cast<const unsigned char*>(global_message.data()),  // NOLINT
                              global_message.size(), secret_key_.data());
         std::string raw = "ED12345678";
         raw.append(reinterpret_cast<const char*>(signature.data()), signature.size());  // NOLINT
@@ -252,7 +255,8 @@ TEST_F(UpdateClient, DownloadReportsProgressAndKeepsOnlyVerifiedPackages) {
         server_.route("/pkg", c.reply);
         settings_.max_package_bytes = c.limit;
         events.clear();
-        EXPECT_FALSE(download_verified(settings_, offer, work_, [&](const DownloadEvent& e) { events.push_back(e); }).ok())
+        EXPECT_FALSE(
+            download_verified(settings_, offer, work_, [&](const DownloadEvent& e) { events.push_back(e); }).ok())
             << c.name;
         EXPECT_EQ(files_left(), 0U) << c.name;
         EXPECT_TRUE(events.empty() || events.back().kind != DownloadEvent::Kind::kFinished) << c.name;

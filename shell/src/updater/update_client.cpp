@@ -1,9 +1,9 @@
 #include "updater/update_client.hpp"
 
 #include <fcntl.h>
-#include <cerrno>
 #include <libsoup/soup.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <array>
 #include <memory>
@@ -38,7 +38,8 @@ struct HostOf {
 std::optional<HostOf> host_of(const std::string& url) {
     GUri* uri = g_uri_parse(url.c_str(), G_URI_FLAGS_NONE, nullptr);
     if (uri == nullptr) return std::nullopt;
-    HostOf result{g_uri_get_scheme(uri), g_uri_get_host(uri) != nullptr ? g_uri_get_host(uri) : "", g_uri_get_port(uri)};
+    HostOf result{g_uri_get_scheme(uri), g_uri_get_host(uri) != nullptr ? g_uri_get_host(uri) : "",
+                  g_uri_get_port(uri)};
     g_uri_unref(uri);
     return result;
 }
@@ -70,7 +71,8 @@ Result<OpenResponse> open_url(SoupSession* session, std::string url, const UrlRu
         if (!body) return Error{error_text(error, "request failed")};
         const SoupStatus status = soup_message_get_status(message.get());
         if (!SOUP_STATUS_IS_REDIRECTION(status)) return OpenResponse{std::move(message), std::move(body), url};
-        const char* location = soup_message_headers_get_one(soup_message_get_response_headers(message.get()), "Location");
+        const char* location =
+            soup_message_headers_get_one(soup_message_get_response_headers(message.get()), "Location");
         if (location == nullptr) return Error{"a redirect without a location"};
         gchar* next = g_uri_resolve_relative(url.c_str(), location, G_URI_FLAGS_NONE, nullptr);
         if (next == nullptr) return Error{"a redirect to a malformed address"};
@@ -133,7 +135,9 @@ private:
 
 }  // namespace
 
-std::string build_target() { return "linux"; }
+std::string build_target() {
+    return "linux";
+}
 
 std::string build_arch() {
 #if defined(__x86_64__)

@@ -35,7 +35,8 @@ std::string build_arch();
 
 // The first endpoint that answers decides: an offer newer than the current version, or none.
 // Endpoints that fail are skipped; when all fail, the last failure is the error.
-Result<std::optional<UpdateOffer>> check_for_update(const UpdateSettings& settings, GCancellable* cancellable = nullptr);
+Result<std::optional<UpdateOffer>> check_for_update(const UpdateSettings& settings,
+                                                    GCancellable* cancellable = nullptr);
 
 struct DownloadEvent {
     enum class Kind { kStarted, kProgress, kFinished } kind = Kind::kStarted;
