@@ -106,61 +106,78 @@ std::uint64_t random_nonce() {
     return value;
 }
 
-PagePolicyResult apply_page_policy(std::string page, const Policy& base,
-                                   const std::vector<std::string_view>& script_hashes, const NonceSource& nonce) {
+PreparedPolicy::PreparedPolicy(const Policy& base) {
+    for (const auto& [name, sources] : base.directives()) {
+        Piece piece;
+        piece.text = name;
+        for (const auto& source : sources) {
+            piece.text += ' ';
+            piece.text += source;
+            piece.has_self = piece.has_self || source == "'self'";
+        }
+        piece.script = name == "script-src";
+        piece.style = name == "style-src";
+        has_script_ = has_script_ || piece.script;
+        has_style_ = has_style_ || piece.style;
+        pieces_.push_back(std::move(piece));
+    }
+}
+
+std::string join_sources(const std::vector<std::string_view>& sources) {
+    std::string out;
+    for (const auto source : sources) {
+        out += ' ';
+        out += source;
+    }
+    return out;
+}
+
+PagePolicyResult PreparedPolicy::apply(std::string page, std::string_view joined_hashes,
+                                       const std::vector<std::string_view>& more_hashes,
+                                       const NonceSource& nonce) const {
     const auto script_nonces = replace_tokens(page, kScriptNonceToken, nonce);
     const auto style_nonces = replace_tokens(page, kStyleNonceToken, nonce);
-    const bool extend_scripts = !script_nonces.empty() || !script_hashes.empty();
+    const bool extend_scripts = !script_nonces.empty() || !joined_hashes.empty() || !more_hashes.empty();
     const bool extend_styles = !style_nonces.empty();
 
-    // Written straight out rather than by editing a copy of the policy: pages are served often
-    // and the policy holds dozens of sources.
     std::string out;
-    out.reserve(4096 + script_hashes.size() * 56);
-    const auto append_nonce_sources = [&](const std::vector<std::uint64_t>& nonces) {
+    out.reserve(4096 + joined_hashes.size() + more_hashes.size() * 56);
+    const auto extend = [&](bool has_self, const std::vector<std::uint64_t>& nonces, bool with_hashes) {
+        if (!has_self) out += " 'self'";
         for (const auto value : nonces) {
             out += " 'nonce-";
             out += std::to_string(value);
             out += '\'';
         }
-    };
-    const auto append_directive = [&](std::string_view name, const std::vector<std::string>& sources, bool extend,
-                                      const std::vector<std::uint64_t>& nonces, bool with_hashes) {
-        if (!out.empty()) out += "; ";
-        out += name;
-        bool has_self = false;
-        for (const auto& source : sources) {
+        if (!with_hashes) return;
+        out += joined_hashes;
+        for (const auto hash : more_hashes) {
             out += ' ';
-            out += source;
-            has_self = has_self || source == "'self'";
-        }
-        if (!extend) return;
-        if (!has_self) out += " 'self'";
-        append_nonce_sources(nonces);
-        if (with_hashes) {
-            for (const auto hash : script_hashes) {
-                out += ' ';
-                out += hash;
-            }
+            out += hash;
         }
     };
-    static const std::vector<std::string> kNoSources;
-    for (const auto& [name, sources] : base.directives()) {
-        if (name == "script-src") {
-            append_directive(name, sources, extend_scripts, script_nonces, true);
-        } else if (name == "style-src") {
-            append_directive(name, sources, extend_styles, style_nonces, false);
-        } else {
-            append_directive(name, sources, false, {}, false);
-        }
+    for (const auto& piece : pieces_) {
+        if (!out.empty()) out += "; ";
+        out += piece.text;
+        if (piece.script && extend_scripts) extend(piece.has_self, script_nonces, true);
+        if (piece.style && extend_styles) extend(piece.has_self, style_nonces, false);
     }
-    if (extend_scripts && base.find("script-src") == nullptr) {
-        append_directive("script-src", kNoSources, true, script_nonces, true);
+    if (extend_scripts && !has_script_) {
+        if (!out.empty()) out += "; ";
+        out += "script-src";
+        extend(false, script_nonces, true);
     }
-    if (extend_styles && base.find("style-src") == nullptr) {
-        append_directive("style-src", kNoSources, true, style_nonces, false);
+    if (extend_styles && !has_style_) {
+        if (!out.empty()) out += "; ";
+        out += "style-src";
+        extend(false, style_nonces, false);
     }
     return {std::move(page), std::move(out)};
+}
+
+PagePolicyResult apply_page_policy(std::string page, const Policy& base,
+                                   const std::vector<std::string_view>& script_hashes, const NonceSource& nonce) {
+    return PreparedPolicy(base).apply(std::move(page), {}, script_hashes, nonce);
 }
 
 }  // namespace tenvo::catalogue

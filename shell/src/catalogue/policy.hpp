@@ -41,8 +41,35 @@ struct PagePolicyResult {
     std::string policy;
 };
 
-// Puts a fresh nonce in place of every token occurrence of the page and adds the nonces and
-// the script hashes to the policy.
+// A policy made ready once for serving many pages: each directive's text is joined in advance,
+// so a page only adds its nonces and hashes.
+class PreparedPolicy {
+public:
+    explicit PreparedPolicy(const Policy& base);
+
+    // Puts a fresh nonce in place of every token occurrence of the page and adds the nonces
+    // and the hashes to the policy. `joined_hashes` is a run of sources, each led by a space,
+    // listed before `more_hashes`.
+    [[nodiscard]] PagePolicyResult apply(std::string page, std::string_view joined_hashes,
+                                         const std::vector<std::string_view>& more_hashes,
+                                         const NonceSource& nonce = random_nonce) const;
+
+private:
+    struct Piece {
+        std::string text;  // "name source source"
+        bool script = false;
+        bool style = false;
+        bool has_self = false;
+    };
+    std::vector<Piece> pieces_;
+    bool has_script_ = false;
+    bool has_style_ = false;
+};
+
+// Sources each led by a space, ready to append to a directive.
+std::string join_sources(const std::vector<std::string_view>& sources);
+
+// The same as PreparedPolicy(base).apply(page, "", script_hashes, nonce).
 PagePolicyResult apply_page_policy(std::string page, const Policy& base,
                                    const std::vector<std::string_view>& script_hashes,
                                    const NonceSource& nonce = random_nonce);

@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "catalogue/content_type.hpp"
@@ -56,6 +57,15 @@ Utf8Step utf8_step(std::string_view s, std::size_t at) noexcept {
 
 bool is_valid_utf8(std::string_view bytes) noexcept {
     for (std::size_t i = 0; i < bytes.size();) {
+        // Pages are mostly ASCII: step over eight such bytes at a time.
+        std::uint64_t word = 0;
+        if (i + sizeof word <= bytes.size()) {
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += sizeof word;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(bytes[i]) < 0x80) {
             ++i;
             continue;
@@ -106,14 +116,12 @@ std::string request_path(std::string_view url, std::string_view own_origin) {
     return percent_decode_lossy(url);
 }
 
-AssetServer::AssetServer(Catalogue catalogue, Policy base_policy, std::string own_origin, MissLogger on_miss)
-    : catalogue_(catalogue),
-      base_policy_(std::move(base_policy)),
-      own_origin_(std::move(own_origin)),
-      on_miss_(on_miss) {
+AssetServer::AssetServer(Catalogue catalogue, const Policy& base_policy, std::string own_origin, MissLogger on_miss)
+    : catalogue_(catalogue), policy_(base_policy), own_origin_(std::move(own_origin)), on_miss_(on_miss) {
     script_hashes_.reserve(catalogue_.script_hash_count());
     for (std::uint32_t i = 0; i < catalogue_.script_hash_count(); ++i)
         script_hashes_.push_back(catalogue_.script_hash(i));
+    joined_script_hashes_ = join_sources(script_hashes_);
     // The nonce generator must be ready before the first page is served from a worker thread.
     if (sodium_init() < 0) std::abort();
 }
@@ -162,7 +170,11 @@ Response AssetServer::serve(std::string_view url, const NonceSource& nonce) cons
         const auto& raw = hit->bytes;
         const std::string_view text(reinterpret_cast<const char*>(raw.data()), raw.size());  // NOLINT
         std::string page = is_valid_utf8(text) ? std::string(text) : utf8_lossy(text);
-        auto edited = apply_page_policy(std::move(page), base_policy_, hashes_for_page(hit->entry), nonce);
+        std::vector<std::string_view> own;
+        for (std::uint32_t i = 0; i < catalogue_.page_hash_count(hit->entry); ++i) {
+            own.push_back(catalogue_.page_hash(hit->entry, i));
+        }
+        auto edited = policy_.apply(std::move(page), joined_script_hashes_, own, nonce);
         response.body.assign(edited.page.begin(), edited.page.end());
         response.content_security_policy = std::move(edited.policy);
     } else {

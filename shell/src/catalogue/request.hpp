@@ -30,7 +30,7 @@ using MissLogger = void (*)(std::string_view key);
 // number of worker threads may call serve() at once without locks.
 class AssetServer {
 public:
-    AssetServer(Catalogue catalogue, Policy base_policy, std::string own_origin, MissLogger on_miss = nullptr);
+    AssetServer(Catalogue catalogue, const Policy& base_policy, std::string own_origin, MissLogger on_miss = nullptr);
 
     [[nodiscard]] Response serve(std::string_view url, const NonceSource& nonce = random_nonce) const;
     [[nodiscard]] const Catalogue& catalogue() const noexcept { return catalogue_; }
@@ -47,10 +47,11 @@ private:
     [[nodiscard]] std::optional<Hit> expand_at(std::string_view path) const;
 
     Catalogue catalogue_;
-    Policy base_policy_;
+    PreparedPolicy policy_;
     std::string own_origin_;
     MissLogger on_miss_;
     std::vector<std::string_view> script_hashes_;
+    std::string joined_script_hashes_;
 };
 
 }  // namespace tenvo::catalogue
