@@ -1,8 +1,14 @@
+import { randomBytes } from 'node:crypto';
 import { defineConfig, type Plugin } from 'vite';
 import { resolveBuildConfig } from '../config/resolve.mjs';
 
 const buildConfig = resolveBuildConfig();
-const buildId = process.env.TENVO_BUILD_ID ?? new Date().toISOString();
+// The release configuration alone gives the built-in default API origin.
+const releaseConfig = resolveBuildConfig('');
+const isReleaseBuild = !process.env.TENVO_BUILD_CONFIG;
+// A short hexadecimal identifier of this build; the web host compares it with /version.json.
+const buildId = /^[0-9a-f]{6,40}$/.test(process.env.TENVO_BUILD_ID ?? '') ? process.env.TENVO_BUILD_ID! : randomBytes(6).toString('hex');
+const builtAt = new Date().toISOString();
 
 function originOf(url: string): string {
   const u = new URL(url.replace('://*.', '://wildcard.'));
@@ -51,7 +57,7 @@ function startPage(): Plugin {
       this.emitFile({
         type: 'asset',
         fileName: 'version.json',
-        source: `${JSON.stringify({ version: process.env.npm_package_version ?? '1.3.0', buildId })}\n`,
+        source: `${JSON.stringify({ buildId, builtAt, version: process.env.npm_package_version ?? '1.3.0' })}\n`,
       });
     },
   };
@@ -66,6 +72,8 @@ export default defineConfig(({ command }) => ({
   define: {
     __TENVO_BUILD_CONFIG__: JSON.stringify(buildConfig),
     __TENVO_BUILD_ID__: JSON.stringify(buildId),
+    __TENVO_DEFAULT_API_ORIGIN__: JSON.stringify(releaseConfig.apiOrigin),
+    __TENVO_RELEASE_BUILD__: JSON.stringify(isReleaseBuild),
   },
   build: {
     outDir: 'dist',

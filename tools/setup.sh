@@ -11,6 +11,7 @@ debian_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus dbus-x11 at-spi2-core webkit2gtk-driver
   chromium fonts-dejavu-core curl minisign
+  python3 make g++
 )
 
 missing=()
@@ -24,6 +25,18 @@ if ((${#missing[@]})); then
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# better-sqlite3 (devserver) is a native add-on. Its prebuilt binaries are downloaded from outside
+# the npm registry, so it is always compiled here (python3, make, g++ above) against the headers
+# that ship with Node itself (<prefix>/include/node, present in the Node 20 packages), which keeps
+# node-gyp from downloading headers either.
+node_prefix=$(cd "$(dirname "$(readlink -f "$(command -v node)")")/.." && pwd)
+if [ -f "$node_prefix/include/node/node_api.h" ]; then
+  export npm_config_nodedir=$node_prefix
+else
+  echo "setup: no Node headers under $node_prefix/include/node; node-gyp will try to download them" >&2
+fi
+export npm_config_build_from_source=true
 
 install_npm() {
   local dir=$1

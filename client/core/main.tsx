@@ -1,5 +1,8 @@
 import { render } from 'preact';
 import { MainFrame } from './MainFrame';
+import { watchDeviceEnvironment } from './env/deviceEnvironment';
+import { languageFromQuery, setInterfaceLanguage } from './i18n/interfaceLanguage';
+import { API_BASE, HOST_KIND, PLATFORM_NAME, remoteContent, sessionHooks } from './runtime';
 import { browserSplashHost, splashDone } from './splash';
 import './frame.css';
 
@@ -9,13 +12,34 @@ function enableHandwritingFont(doc: Document): void {
   if (link instanceof HTMLLinkElement) link.media = 'all';
 }
 
+// What the host tests found, on the root element, where the stylesheets and the desktop test
+// harness read it.
+function markHost(root: HTMLElement): void {
+  root.dataset.tenvoHost = HOST_KIND;
+  root.dataset.tenvoPlatform = PLATFORM_NAME;
+  root.dataset.tenvoApiBase = API_BASE;
+  if (HOST_KIND !== 'web') {
+    root.classList.add('is-app', `is-${PLATFORM_NAME}`, HOST_KIND === 'desktop' ? 'is-desktop' : 'is-mobile-app');
+  }
+}
+
 async function start(doc: Document): Promise<void> {
   enableHandwritingFont(doc);
+  markHost(doc.documentElement);
+  watchDeviceEnvironment(window);
+  const lang = languageFromQuery(location.search);
+  if (lang) setInterfaceLanguage(lang);
+  // The root says once the API server has answered: "live" after the first good content.
+  remoteContent.subscribe(() => {
+    doc.documentElement.dataset.tenvoContent = 'live';
+  });
+  remoteContent.start();
+
   const root = doc.getElementById('root');
   if (!root) return;
   await splashDone(browserSplashHost(doc, root));
   root.replaceChildren();
-  render(<MainFrame />, root);
+  render(<MainFrame content={remoteContent} isAdminViewActive={() => sessionHooks().isAdminViewActive()} />, root);
   doc.documentElement.dataset.tenvoMounted = 'true';
 }
 

@@ -1,0 +1,100 @@
+// The client's one instance of each runtime service, wired to the real window, storage,
+// clock and network. Logic lives in the modules it assembles; tests build their own.
+import { reportApiIncident } from './api/apiIncident';
+import { createApiClient, type RequestOptions } from './api/pipeline';
+import { buildConfig, defaultApiOrigin, isReleaseBuild, SHELL_HOST_NAME } from './buildConfig';
+import { resolveApiBase, publicLinkOrigin } from './env/apiBase';
+import { detectHumanDeviceName, getDeviceHeaders as deviceHeadersFrom, getOrCreateDeviceId, APP_RELEASE_VERSION, type DeviceMetadata } from './env/deviceIdentity';
+import { hostKind, platformName, pushPlatformName } from './env/hostDetection';
+import { currentWindow } from './env/hostGlobals';
+import { createAppConfigStore } from './remote/appConfig';
+import { createRemoteContentService } from './remote/remoteContentService';
+import { SESSION_EXPIRED_EVENT, storedSessionHooks, type SessionHooks } from './session/sessionHooks';
+import { localStore, sessionStore } from './storage/safeStorage';
+import { STORAGE_KEYS } from './storage/storageKeys';
+
+const win = currentWindow();
+const pageUrl = typeof location === 'undefined' ? null : location.href;
+
+export const HOST_KIND = hostKind(win);
+export const PLATFORM_NAME = platformName(win);
+export const PUSH_PLATFORM_NAME = pushPlatformName(win);
+const isAppHost = HOST_KIND !== 'web';
+
+export const API_BASE = resolveApiBase({
+  configured: buildConfig.apiOrigin,
+  defaultOrigin: defaultApiOrigin,
+  isRelease: isReleaseBuild,
+  isAppHost,
+  pageUrl,
+  directOverride: localStore.read(STORAGE_KEYS.DIRECT_API) === '1',
+});
+
+/** Public web origin for links that must work outside the app. */
+export const PUBLIC_WEB_ORIGIN = buildConfig.webOrigin;
+export const PUBLIC_LINK_ORIGIN = publicLinkOrigin({ publicWebOrigin: PUBLIC_WEB_ORIGIN, isAppHost, pageUrl, shellHostName: SHELL_HOST_NAME });
+
+let session: SessionHooks = storedSessionHooks(localStore);
+
+/** The session service installs its operations here. */
+export function installSessionHooks(hooks: SessionHooks): void {
+  session = hooks;
+}
+export const sessionHooks = (): SessionHooks => session;
+
+let deviceIdMemo: string | null = null;
+const deviceId = () => (deviceIdMemo ??= getOrCreateDeviceId(localStore));
+
+export function getDeviceMetadata(): DeviceMetadata {
+  return {
+    deviceId: deviceId(),
+    platform: PLATFORM_NAME,
+    appVersion: APP_RELEASE_VERSION,
+    deviceName: detectHumanDeviceName(PLATFORM_NAME, typeof navigator === 'undefined' ? null : navigator.userAgent),
+  };
+}
+
+export function getDeviceHeaders(): Record<string, string> {
+  return deviceHeadersFrom({ deviceId, platform: PLATFORM_NAME, sessionId: () => session.getStoredSessionId() });
+}
+
+const api = createApiClient({
+  fetch: (input, init) => globalThis.fetch(input, init),
+  apiBase: API_BASE,
+  session: sessionHooks,
+  deviceHeaders: getDeviceHeaders,
+  reportIncident: (failure) => void reportApiIncident(failure),
+  sessionExpired: () => {
+    if (typeof window !== 'undefined') window.dispatchEvent(new CustomEvent(SESSION_EXPIRED_EVENT));
+  },
+  setTimeout: (callback, ms) => globalThis.setTimeout(callback, ms),
+  clearTimeout: (handle) => globalThis.clearTimeout(handle as ReturnType<typeof setTimeout>),
+});
+
+export const authorizedRequest = api.authorizedRequest;
+export const get = api.get;
+export const post = api.post;
+export const put = api.put;
+const del = api.delete;
+export { del as delete };
+export const apiJson = api.apiJson;
+
+const jsonRead = (signal?: AbortSignal): RequestOptions => ({ headers: { Accept: 'application/json' }, ...(signal ? { signal } : {}) });
+
+export const remoteContent = createRemoteContentService({
+  request: (signal) => api.get(`${API_BASE}/api/content`, jsonRead(signal)),
+  sessionStorage: sessionStore,
+  now: Date.now,
+  setTimeout: (callback, ms) => globalThis.setTimeout(callback, ms),
+  clearTimeout: (handle) => globalThis.clearTimeout(handle as ReturnType<typeof setTimeout>),
+  setInterval: (callback, ms) => globalThis.setInterval(callback, ms),
+  clearInterval: (handle) => globalThis.clearInterval(handle as ReturnType<typeof setInterval>),
+  isVisible: () => typeof document === 'undefined' || document.visibilityState === 'visible',
+  onVisibilityChange(callback) {
+    if (typeof document === 'undefined') return () => undefined;
+    document.addEventListener('visibilitychange', callback);
+    return () => document.removeEventListener('visibilitychange', callback);
+  },
+});
+
+export const appConfig = createAppConfigStore(() => api.get(`${API_BASE}/api/app-config`, jsonRead()));

@@ -1,0 +1,67 @@
+/** The slice of the Web Storage interface the client uses. */
+export interface StorageLike {
+  getItem(key: string): string | null;
+  setItem(key: string, value: string): void;
+  removeItem(key: string): void;
+}
+
+/**
+ * Storage access that never throws: a store that is missing or fails (private mode, quota,
+ * blocked cookies) reads as empty and reports writes as failed.
+ */
+export interface SafeStorage {
+  read(key: string): string | null;
+  /** False when the value could not be stored. */
+  write(key: string, value: string): boolean;
+  remove(key: string): void;
+}
+
+export function safeStorage(getStore: () => StorageLike | null | undefined): SafeStorage {
+  const store = (): StorageLike | null => {
+    try {
+      return getStore() ?? null;
+    } catch {
+      return null;
+    }
+  };
+  return {
+    read(key) {
+      try {
+        return store()?.getItem(key) ?? null;
+      } catch {
+        return null;
+      }
+    },
+    write(key, value) {
+      const s = store();
+      if (!s) return false;
+      try {
+        s.setItem(key, value);
+        return true;
+      } catch {
+        return false;
+      }
+    },
+    remove(key) {
+      try {
+        store()?.removeItem(key);
+      } catch {
+        // a failing store behaves as empty
+      }
+    },
+  };
+}
+
+/** In-memory storage, for tests and for hosts without Web Storage. */
+export function memoryStorage(initial: Record<string, string> = {}): StorageLike & { readonly data: Map<string, string> } {
+  const data = new Map(Object.entries(initial));
+  return {
+    data,
+    getItem: (key) => data.get(key) ?? null,
+    setItem: (key, value) => void data.set(key, String(value)),
+    removeItem: (key) => void data.delete(key),
+  };
+}
+
+export const localStore: SafeStorage = safeStorage(() => globalThis.localStorage);
+export const sessionStore: SafeStorage = safeStorage(() => globalThis.sessionStorage);
