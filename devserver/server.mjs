@@ -1,14 +1,26 @@
 // Stand-in for the platform's API server and the outside services, on loopback only.
 // It also serves the built client (client/dist with assets/ beside it), so a browser can load
 // the client from the same origin as the API, as the public web site does.
-//   node server.mjs [--port 8787]
+//   node server.mjs [--port 8787] [--data DIR]
+//
+// Tests steer it through the in-process object from createDevServer() or over HTTP under
+// /__admin/ (never used by the client):
+//   POST   /__admin/scripts   {path|pathPrefix, method?, times?, delayMs?, status?, body?, headers?, drop?, hang?}
+//   DELETE /__admin/scripts   forget every rule
+//   GET    /__admin/requests  the request log (oldest first); DELETE clears it
+//   GET|PUT /__admin/content, /__admin/app-config   the stored documents
+//   POST   /__admin/reset     back to the demo data
 import { createServer as createHttpServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { dirname, extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { createScripts, readRule } from './scripting.mjs';
+import { openStore } from './store.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '..');
+const LOG_LIMIT = 1000;
+const BODY_LIMIT = 1 << 20;
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -55,42 +67,231 @@ function sendJson(res, status, body, headers = {}) {
   res.end(text);
 }
 
+// Pages the stand-in answers across origins: the desktop shell's scheme and loopback pages.
+function allowedOrigin(origin) {
+  if (!origin) return null;
+  if (origin === 'tenvo://localhost') return origin;
+  try {
+    const url = new URL(origin);
+    return url.protocol === 'http:' && ['127.0.0.1', 'localhost', '[::1]'].includes(url.hostname) ? origin : null;
+  } catch {
+    return null;
+  }
+}
+
+function corsHeaders(req) {
+  const origin = allowedOrigin(req.headers.origin);
+  return origin ? { 'access-control-allow-origin': origin, vary: 'Origin' } : {};
+}
+
+function readBody(req) {
+  return new Promise((resolveBody, reject) => {
+    const chunks = [];
+    let size = 0;
+    req.on('data', (chunk) => {
+      size += chunk.length;
+      if (size > BODY_LIMIT) {
+        reject(Object.assign(new Error('body too large'), { status: 413 }));
+        req.destroy();
+        return;
+      }
+      chunks.push(chunk);
+    });
+    req.on('end', () => resolveBody(Buffer.concat(chunks).toString('utf8')));
+    req.on('error', reject);
+  });
+}
+
+function parseJson(text) {
+  try {
+    return { value: text ? JSON.parse(text) : null };
+  } catch {
+    return { error: 'body is not JSON' };
+  }
+}
+
+const wait = (ms) => new Promise((r) => setTimeout(r, ms));
+
 export function createDevServer({
   clientDir = join(root, 'client', 'dist'),
   assetsDir = join(root, 'assets'),
+  dataDir = join(here, 'data'),
+  webOrigin = 'http://127.0.0.1:8787',
 } = {}) {
   const staticRoots = [resolve(clientDir), resolve(assetsDir)];
+  const store = openStore(dataDir, { webOrigin });
+  const scripts = createScripts();
   const requests = [];
+  let seq = 0;
+
+  function logEntry(req, url, body) {
+    const headers = {};
+    for (let i = 0; i < req.rawHeaders.length; i += 2) headers[req.rawHeaders[i].toLowerCase()] = req.rawHeaders[i + 1];
+    const entry = {
+      seq: ++seq,
+      at: new Date().toISOString(),
+      method: req.method,
+      path: url.pathname,
+      query: url.search,
+      headers,
+      body,
+      status: null,
+      outcome: 'pending',
+    };
+    requests.push(entry);
+    if (requests.length > LOG_LIMIT) requests.shift();
+    return entry;
+  }
+
+  async function api(req, res, url, body) {
+    const path = url.pathname;
+    if (path === '/api/health') return sendJson(res, 200, { ok: true }, corsHeaders(req));
+    if (path === '/api/content' && req.method === 'GET') {
+      const content = store.document('content') ?? {};
+      return sendJson(res, 200, { ...content, appConfig: store.document('app-config') }, corsHeaders(req));
+    }
+    if (path === '/api/app-config' && req.method === 'GET') return sendJson(res, 200, store.document('app-config') ?? {}, corsHeaders(req));
+    for (const [route, kind, field] of [['/api/jobs', 'job', 'jobs'], ['/api/schools', 'school', 'schools']]) {
+      if (path === route && req.method === 'GET') {
+        const limit = Math.min(100, Math.max(1, Number.parseInt(url.searchParams.get('limit') ?? '20', 10) || 20));
+        const page = Math.max(1, Number.parseInt(url.searchParams.get('page') ?? '1', 10) || 1);
+        const { items, total } = store.list(kind, { limit, offset: (page - 1) * limit });
+        return sendJson(res, 200, { success: true, [field]: items, total, page, limit }, corsHeaders(req));
+      }
+    }
+    if (path === '/api/echo') {
+      return sendJson(res, 200, { method: req.method, body }, corsHeaders(req));
+    }
+    return sendJson(res, 404, { success: false, error: 'Not found', code: 'NOT_FOUND' }, corsHeaders(req));
+  }
+
+  async function admin(req, res, url, body) {
+    const path = url.pathname.slice('/__admin'.length);
+    const parsed = parseJson(body);
+    if (parsed.error) return sendJson(res, 400, { error: parsed.error });
+    if (path === '/scripts' && req.method === 'POST') {
+      const { rule, error } = readRule(parsed.value);
+      return error ? sendJson(res, 400, { error }) : sendJson(res, 201, { id: scripts.add(rule) });
+    }
+    if (path === '/scripts' && req.method === 'GET') return sendJson(res, 200, { scripts: scripts.list() });
+    if (path === '/scripts' && req.method === 'DELETE') return (scripts.clear(), sendJson(res, 200, { ok: true }));
+    if (path === '/requests' && req.method === 'GET') return sendJson(res, 200, { requests });
+    if (path === '/requests' && req.method === 'DELETE') return (requests.length = 0, sendJson(res, 200, { ok: true }));
+    if (path === '/reset' && req.method === 'POST') {
+      store.reset();
+      scripts.clear();
+      requests.length = 0;
+      return sendJson(res, 200, { ok: true });
+    }
+    for (const name of ['content', 'app-config']) {
+      if (path !== `/${name}`) continue;
+      if (req.method === 'GET') return sendJson(res, 200, store.document(name) ?? {});
+      if (req.method === 'PUT') {
+        const value = parsed.value;
+        if (value === null || typeof value !== 'object' || Array.isArray(value)) return sendJson(res, 400, { error: 'a document is an object' });
+        store.setDocument(name, value);
+        return sendJson(res, 200, value);
+      }
+    }
+    return sendJson(res, 404, { error: 'Not found' });
+  }
+
+  async function scripted(req, res, rule, entry) {
+    if (rule.delayMs) await wait(rule.delayMs);
+    if (rule.hang) {
+      entry.outcome = 'hung';
+      return true;
+    }
+    if (rule.drop) {
+      entry.outcome = 'dropped';
+      req.socket.destroy();
+      return true;
+    }
+    if (rule.status === null) return false;
+    const headers = { ...corsHeaders(req), 'cache-control': 'no-store', ...rule.headers };
+    if (rule.body === undefined || rule.body === null) {
+      res.writeHead(rule.status, headers);
+      res.end();
+    } else if (typeof rule.body === 'string') {
+      res.writeHead(rule.status, { 'content-type': 'text/plain; charset=utf-8', ...headers });
+      res.end(rule.body);
+    } else {
+      sendJson(res, rule.status, rule.body, headers);
+    }
+    return true;
+  }
 
   const server = createHttpServer(async (req, res) => {
     const url = new URL(req.url ?? '/', 'http://127.0.0.1');
-    requests.push({ method: req.method, path: url.pathname, at: Date.now() });
-    if (requests.length > 1000) requests.shift();
+    try {
+      if (url.pathname.startsWith('/__admin/')) return await admin(req, res, url, await readBody(req));
 
-    if (url.pathname === '/api/health') return sendJson(res, 200, { ok: true });
-    if (url.pathname.startsWith('/api/')) return sendJson(res, 404, { error: 'Not found', code: 'NOT_FOUND' });
-    if (url.pathname.startsWith('/svc/webFontCss/')) {
-      res.writeHead(200, { 'content-type': 'text/css; charset=utf-8' });
-      return res.end('/* web fonts are not served on loopback */\n');
-    }
-    if (url.pathname.startsWith('/svc/')) return sendJson(res, 404, { error: 'Not found' });
+      const isApi = url.pathname.startsWith('/api/');
+      const body = isApi ? await readBody(req) : '';
+      const entry = logEntry(req, url, body);
+      res.on('finish', () => {
+        entry.status = res.statusCode;
+        entry.outcome = 'answered';
+      });
+      res.on('close', () => {
+        if (entry.outcome === 'pending' || entry.outcome === 'hung') entry.outcome = 'closed';
+      });
 
-    const file = (await findStatic(staticRoots, url.pathname)) ?? (await findStatic(staticRoots, '/index.html'));
-    if (!file) {
-      res.writeHead(503, { 'content-type': 'text/plain; charset=utf-8' });
-      return res.end('the client is not built: run make\n');
+      if (req.method === 'OPTIONS' && req.headers['access-control-request-method']) {
+        const cors = corsHeaders(req);
+        if (!cors['access-control-allow-origin']) return sendJson(res, 403, { error: 'origin not allowed' });
+        res.writeHead(204, {
+          ...cors,
+          'access-control-allow-methods': 'GET, HEAD, POST, PUT, PATCH, DELETE, OPTIONS',
+          'access-control-allow-headers': req.headers['access-control-request-headers'] ?? 'content-type',
+          'access-control-max-age': '600',
+        });
+        return res.end();
+      }
+
+      const rule = scripts.take(req.method, url.pathname);
+      if (rule && (await scripted(req, res, rule, entry))) return;
+
+      if (isApi) return await api(req, res, url, body);
+      if (url.pathname.startsWith('/svc/webFontCss/')) {
+        res.writeHead(200, { 'content-type': 'text/css; charset=utf-8' });
+        return res.end('/* web fonts are not served on loopback */\n');
+      }
+      if (url.pathname.startsWith('/svc/')) return sendJson(res, 404, { error: 'Not found' });
+
+      const file = (await findStatic(staticRoots, url.pathname)) ?? (url.pathname === '/version.json' ? null : await findStatic(staticRoots, '/index.html'));
+      if (!file) {
+        if (url.pathname === '/version.json') return sendJson(res, 200, { buildId: '000000000000', builtAt: new Date(0).toISOString() });
+        res.writeHead(503, { 'content-type': 'text/plain; charset=utf-8' });
+        return res.end('the client is not built: run make\n');
+      }
+      const content = await readFile(file);
+      res.writeHead(200, {
+        'content-type': TYPES[extname(file)] ?? 'application/octet-stream',
+        'cache-control': 'no-store',
+      });
+      res.end(content);
+    } catch (error) {
+      if (!res.headersSent) sendJson(res, error.status ?? 500, { error: error.status ? error.message : 'Internal error' });
+      else res.destroy();
     }
-    const body = await readFile(file);
-    res.writeHead(200, {
-      'content-type': TYPES[extname(file)] ?? 'application/octet-stream',
-      'cache-control': 'no-store',
-    });
-    res.end(body);
   });
 
   return {
     server,
+    store,
+    /** The request log, oldest first (the admin API's /requests). */
     requests,
+    clearRequests() {
+      requests.length = 0;
+    },
+    /** Adds a rule (see the admin API); answers its id. Throws on a malformed rule. */
+    script(input) {
+      const { rule, error } = readRule(input);
+      if (error) throw new Error(error);
+      return scripts.add(rule);
+    },
+    clearScripts: () => scripts.clear(),
     listen(port = 8787, host = '127.0.0.1') {
       return new Promise((resolveListen, reject) => {
         server.once('error', reject);
@@ -100,16 +301,22 @@ export function createDevServer({
     close() {
       return new Promise((resolveClose) => {
         server.closeAllConnections?.();
-        server.close(() => resolveClose());
+        server.close(() => {
+          store.close();
+          resolveClose();
+        });
       });
     },
   };
 }
 
 if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
-  const portArg = process.argv.indexOf('--port');
-  const port = portArg > 0 ? Number(process.argv[portArg + 1]) : Number(process.env.TENVO_DEV_PORT ?? 8787);
-  const dev = createDevServer();
+  const arg = (name) => {
+    const i = process.argv.indexOf(name);
+    return i > 0 ? process.argv[i + 1] : undefined;
+  };
+  const port = Number(arg('--port') ?? process.env.TENVO_DEV_PORT ?? 8787);
+  const dev = createDevServer({ dataDir: resolve(arg('--data') ?? join(here, 'data')), webOrigin: `http://127.0.0.1:${port}` });
   dev.listen(port).then((address) => {
     console.log(`[devserver] listening on http://${address.address}:${address.port}`);
   });

@@ -2,7 +2,6 @@
 // stand-in server on loopback.
 import { chromium, type Browser, type Page } from 'playwright-core';
 import { resolveBuildConfig } from '../../../config/resolve.mjs';
-// @ts-expect-error plain JavaScript module without types
 import { createDevServer } from '../../../devserver/server.mjs';
 
 export interface Harness {
