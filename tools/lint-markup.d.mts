@@ -1,0 +1,3 @@
+export const SANITISER_MODULE: string;
+export function findMarkupSinks(fileName: string, text: string): { line: number; column: number; what: string }[];
+export function lintClient(clientDir?: string): { file: string; line: number; column: number; what: string }[];
