@@ -1,12 +1,17 @@
 // Chromium from Debian, driven by playwright-core, against the built client served by the
 // stand-in server on loopback.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { chromium, type Browser, type Page } from 'playwright-core';
 import { resolveBuildConfig } from '../../../config/resolve.mjs';
-import { createDevServer } from '../../../devserver/server.mjs';
+import { createDevServer, type DevServer } from '../../../devserver/server.mjs';
 
 export interface Harness {
   baseUrl: string;
   browser: Browser;
+  /** The stand-in server, to script answers and read the request log. */
+  dev: DevServer;
   newPage(): Promise<Page>;
   close(): Promise<void>;
 }
@@ -20,7 +25,9 @@ function configuredOrigin(): URL {
 
 export async function startHarness(): Promise<Harness> {
   const origin = configuredOrigin();
-  const dev = createDevServer();
+  // A throw-away data folder: every run starts from the demo data.
+  const dataDir = mkdtempSync(join(tmpdir(), 'tenvo-browser-'));
+  const dev = createDevServer({ dataDir, webOrigin: origin.origin });
   await dev.listen(Number(origin.port || 80), origin.hostname);
   const baseUrl = origin.origin;
   // launch() gives every run a fresh, throw-away profile.
@@ -40,10 +47,12 @@ export async function startHarness(): Promise<Harness> {
   return {
     baseUrl,
     browser,
+    dev,
     newPage: () => browser.newPage(),
     async close() {
       await browser.close();
       await dev.close();
+      rmSync(dataDir, { recursive: true, force: true });
     },
   };
 }

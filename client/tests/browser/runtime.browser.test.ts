@@ -1,0 +1,94 @@
+import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { startHarness, type Harness } from './harness';
+
+// The built client in Chromium against the stand-in server: host detection, the content poll
+// and the maintenance screen. The page's clock is driven by the test, so a 60 s poll takes
+// no real time.
+describe('client runtime in Chromium', () => {
+  let harness: Harness;
+  beforeAll(async () => {
+    harness = await startHarness();
+  });
+  afterAll(async () => {
+    await harness?.close();
+  });
+  beforeEach(() => {
+    harness.dev.store.reset();
+    harness.dev.clearRequests();
+    harness.dev.clearScripts();
+  });
+
+  const setMaintenance = (on: boolean) => {
+    const content = harness.dev.store.document('content') as { flags: Record<string, unknown> };
+    harness.dev.store.setDocument('content', { ...content, flags: { ...content.flags, maintenance: on } });
+  };
+  const contentFetches = () => harness.dev.requests.filter((r) => r.path === '/api/content');
+
+  it('boots against the stand-in server, polls content, and follows the maintenance switch both ways', async () => {
+    const page = await harness.newPage();
+    const problems: string[] = [];
+    page.on('pageerror', (error) => problems.push(error.message));
+    await page.clock.install();
+    await page.goto(`${harness.baseUrl}/?lang=en`);
+    await page.clock.runFor(2_000);
+    await page.waitForSelector('[data-testid="main-frame"]');
+
+    const root = page.locator('html');
+    expect(await root.getAttribute('data-tenvo-host')).toBe('web');
+    expect(await root.getAttribute('data-tenvo-platform')).toBe('web');
+    expect(await root.getAttribute('data-tenvo-api-base')).toBe(harness.baseUrl);
+    expect(await root.getAttribute('data-form-factor')).toBeTruthy();
+    await page.waitForFunction(() => document.documentElement.dataset.tenvoContent === 'live');
+    const device = await page.evaluate(() => (window as unknown as { __TENVO_DEVICE__: { formFactor: string } }).__TENVO_DEVICE__);
+    expect(device.formFactor).toBe(await root.getAttribute('data-form-factor'));
+
+    const first = contentFetches();
+    expect(first).toHaveLength(1);
+    expect(first[0]!.headers).toMatchObject({ accept: 'application/json', 'x-tenvo-platform': 'web', 'x-tenvo-app-version': '1.1.1' });
+    expect(first[0]!.headers['x-tenvo-device-id']).toMatch(/^mdev_[0-9a-f-]{36}$/);
+    expect(first[0]!.headers).not.toHaveProperty('authorization');
+
+    const announcement = page.getByTestId('announcement');
+    await announcement.waitFor();
+    expect(await announcement.textContent()).toContain('New Year holidays');
+    expect(await page.getByTestId('maintenance-screen').count()).toBe(0);
+
+    setMaintenance(true);
+    await page.clock.runFor(60_000);
+    const dialog = page.getByRole('dialog', { name: 'Under maintenance' });
+    await dialog.waitFor();
+    expect(contentFetches()).toHaveLength(2);
+    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe('Reload');
+
+    setMaintenance(false);
+    await page.clock.runFor(60_000);
+    await dialog.waitFor({ state: 'detached' });
+    expect(contentFetches()).toHaveLength(3);
+    expect(problems).toEqual([]);
+    await page.close();
+  });
+
+  it('keeps the last good content while the server fails, and closes the announcement for the tab', async () => {
+    const page = await harness.newPage();
+    await page.clock.install();
+    await page.goto(`${harness.baseUrl}/?lang=ja`);
+    await page.clock.runFor(2_000);
+    const announcement = page.getByTestId('announcement');
+    await announcement.waitFor();
+
+    harness.dev.script({ path: '/api/content', status: 200, body: 'not json' });
+    setMaintenance(true);
+    await page.clock.runFor(60_000);
+    await expect.poll(() => contentFetches().length).toBe(2);
+    expect(await page.getByTestId('maintenance-screen').count()).toBe(0);
+    expect(await announcement.isVisible()).toBe(true);
+
+    await page.getByRole('button', { name: 'お知らせを閉じる' }).click();
+    await announcement.waitFor({ state: 'detached' });
+    await page.reload();
+    await page.clock.runFor(2_000);
+    await page.waitForSelector('[data-testid="main-frame"]');
+    expect(await page.getByTestId('announcement').count()).toBe(0);
+    await page.close();
+  });
+});
