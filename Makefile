@@ -31,6 +31,7 @@ test: shell fuzzers
 bench: shell
 	@$(BUILD)/shell/bench/tenvo_bench
 	@$(BUILD)/shell/bench/tenvo_update_bench
+	@node tools/bench-client.mjs
 
 format:
 	clang-format -i $$(git ls-files 'shell/*.cpp' 'shell/*.hpp')

@@ -59,12 +59,28 @@ for fuzzer in "$build"/fuzz/fuzz/*_fuzz; do
   check "$name" "$fuzzer" -max_total_time="${FUZZ_SECONDS:-30}" -max_len=70000 -timeout=10 -print_final_stats=1 "$corpus" "$here/shell/fuzz/seeds"
 done
 
+node_suite() {  # name dir: node's own test runner over dir/__tests__
+  local name=$1 dir=$2 p=0 f=0 n
+  (cd "$here/$dir" && node --test --test-reporter=tap __tests__/) >"$logs/$name.log" 2>&1
+  local status=$?
+  n=$(sed -n 's/^# pass \([0-9]*\)$/\1/p' "$logs/$name.log" | tail -n 1)
+  p=${n:-0}
+  for n in $(sed -n 's/^# \(fail\|cancelled\) \([0-9]*\)$/\2/p' "$logs/$name.log"); do f=$((f + n)); done
+  ((status == 0 || f > 0)) || f=1
+  count "$name" "$p" "$f"
+  ((f == 0)) || tail -n 60 "$logs/$name.log"
+}
+
+# The stand-in server on its own.
+node_suite "devserver" devserver
+
 # Client: logic in Node, then the built client in Chromium.
 vitest_suite "client unit" vitest.config.ts
 vitest_suite "client browser" vitest.browser.config.ts
 
 # Static checks.
 check "typescript" bash -c "cd '$here/client' && npx tsc --noEmit -p ."
+check "markup lint" node "$here/tools/lint-markup.mjs"
 check "clang-format" bash -c "cd '$here' && clang-format --dry-run --Werror \$(git ls-files 'shell/*.cpp' 'shell/*.hpp')"
 
 check "clang-tidy" bash -c "cd '$here' && out=\$(clang-tidy -p '$build/shell' --quiet \$(git ls-files 'shell/src/*.cpp' 'shell/tools/*.cpp') 2>/dev/null); echo \"\$out\"; ! grep -q 'warning:' <<<\"\$out\""
