@@ -1,7 +1,7 @@
 import { render } from 'preact';
 import { MainFrame } from './MainFrame';
 import { watchDeviceEnvironment } from './env/deviceEnvironment';
-import { languageFromQuery, setInterfaceLanguage } from './i18n/interfaceLanguage';
+import { languageFromQuery, setInterfaceLanguage, subscribeInterfaceLanguage } from './i18n/interfaceLanguage';
 import { API_BASE, HOST_KIND, PLATFORM_NAME, remoteContent, sessionHooks } from './runtime';
 import { browserSplashHost, splashDone } from './splash';
 import './frame.css';
@@ -34,6 +34,8 @@ async function start(doc: Document): Promise<void> {
     doc.documentElement.dataset.tenvoContent = 'live';
   });
   remoteContent.start();
+  // Content may differ by language: a new language fetches it again at once.
+  subscribeInterfaceLanguage(() => void remoteContent.refresh({ force: true }));
 
   const root = doc.getElementById('root');
   if (!root) return;
