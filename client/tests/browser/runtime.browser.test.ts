@@ -91,4 +91,26 @@ describe('client runtime in Chromium', () => {
     expect(await page.getByTestId('announcement').count()).toBe(0);
     await page.close();
   });
+
+  it('detects a desktop shell by its bridge and reports the platform to the server', async () => {
+    const page = await harness.newPage();
+    await page.addInitScript(() => {
+      const w = window as unknown as Record<string, unknown>;
+      w.__SHELL_BRIDGE__ = {
+        invoke: async () => null,
+        transformCallback: () => 1,
+        unregisterCallback: () => undefined,
+      };
+    });
+    await page.clock.install();
+    await page.goto(`${harness.baseUrl}/`);
+    await page.clock.runFor(2_000);
+    await page.waitForFunction(() => document.documentElement.dataset.tenvoContent === 'live');
+    const root = page.locator('html');
+    expect(await root.getAttribute('data-tenvo-host')).toBe('desktop');
+    expect(await root.getAttribute('data-tenvo-platform')).toBe('linux');
+    expect(await root.getAttribute('class')).toContain('is-desktop');
+    expect(contentFetches()[0]!.headers['x-tenvo-platform']).toBe('linux');
+    await page.close();
+  });
 });
