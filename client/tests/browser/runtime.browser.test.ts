@@ -113,4 +113,29 @@ describe('client runtime in Chromium', () => {
     expect(contentFetches()[0]!.headers['x-tenvo-platform']).toBe('linux');
     await page.close();
   });
+
+  it('follows the viewport: root classes, data attributes, the published record and the change event', async () => {
+    const page = await harness.newPage();
+    await page.setViewportSize({ width: 1360, height: 860 });
+    await page.goto(`${harness.baseUrl}/`);
+    await page.waitForSelector('[data-testid="main-frame"]');
+    const root = page.locator('html');
+    expect(await root.getAttribute('data-form-factor')).toBe('desktop');
+    expect(await root.getAttribute('data-side-wings')).toBe('visible');
+    await page.evaluate(() => {
+      window.addEventListener('tenvo:device-change', (event) => {
+        (window as unknown as { lastChange: unknown }).lastChange = (event as CustomEvent).detail;
+      });
+    });
+    await page.setViewportSize({ width: 500, height: 800 });
+    await page.waitForFunction(() => document.documentElement.dataset.formFactor === 'phone');
+    expect(await root.getAttribute('data-orientation')).toBe('portrait');
+    expect(await root.getAttribute('data-side-wings')).toBe('hidden');
+    const classes = (await root.getAttribute('class'))!.split(' ');
+    expect(classes).toEqual(expect.arrayContaining(['is-phone', 'is-portrait']));
+    expect(classes).not.toContain('has-desktop-wings');
+    const change = await page.evaluate(() => (window as unknown as { lastChange: { formFactor: string; width: number } }).lastChange);
+    expect(change).toMatchObject({ formFactor: 'phone', width: 500 });
+    await page.close();
+  });
 });
