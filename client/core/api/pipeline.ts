@@ -131,9 +131,10 @@ export function createApiClient(deps: PipelineDeps): ApiClient {
   async function endSession(session: SessionHooks): Promise<void> {
     try {
       await session.logoutUser();
-    } finally {
-      deps.sessionExpired();
+    } catch (error) {
+      console.error('[api] sign-out after a lost session failed', error);
     }
+    deps.sessionExpired();
   }
 
   async function refreshOnce(session: SessionHooks, epoch: number): Promise<string | null> {
@@ -161,11 +162,15 @@ export function createApiClient(deps: PipelineDeps): ApiClient {
     if (!authCall) {
       const stored = session.getStoredToken();
       if (!stored || session.isTokenExpiringSoon(stored)) {
-        const fresh = await session.ensureFreshAccessToken();
+        // A failing refresh check is "not now": it never ends a session by itself.
+        const fresh = await session.ensureFreshAccessToken().catch((error: unknown) => {
+          console.warn('[api] token check failed', error instanceof Error ? error.message : error);
+          return null;
+        });
         // Only an expired stored token means a lost session: a visitor without one is
         // simply anonymous.
         const current = session.getStoredToken();
-        if (!fresh && stored && current && session.isTokenExpired(current)) {
+        if (fresh === false && stored && current && session.isTokenExpired(current)) {
           sessionLost = true;
           if (session.getSessionEpoch() === epoch) await endSession(session);
         }

@@ -88,6 +88,26 @@ describe('bearer token and the lost session', () => {
     expect(expired).toHaveBeenCalledTimes(1);
   });
 
+  it('keeps working when the session hooks fail', async () => {
+    const warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
+    const error = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const session = fakeSession({
+      token: 'expired_1',
+      ensureFreshAccessToken: async () => Promise.reject(new Error('storage gone')),
+    });
+    const { client, calls, expired } = setup(() => json(200), session);
+    expect((await client.get(`${BASE}/api/jobs`)).status).toBe(200);
+    expect(calls[0]!.auth).toBe('Bearer expired_1');
+    expect(expired).not.toHaveBeenCalled();
+
+    const lost = fakeSession({ token: 'expired_1', ensureFreshAccessToken: async () => false, logoutUser: () => { throw new Error('broken'); } });
+    const second = setup(() => json(200), lost);
+    expect((await second.client.get(`${BASE}/api/jobs`)).status).toBe(200);
+    expect(second.expired).toHaveBeenCalledTimes(1);
+    warn.mockRestore();
+    error.mockRestore();
+  });
+
   it('never sends a placeholder token, nor overrides the caller Authorization', async () => {
     const { client, calls } = setup(() => json(200), fakeSession({ token: 'preview_token' }));
     await client.get(`${BASE}/api/jobs`);
