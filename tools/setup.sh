@@ -10,7 +10,7 @@ debian_packages=(
   libbrotli-dev libsodium-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus dbus-x11 at-spi2-core webkit2gtk-driver
-  chromium fonts-dejavu-core curl minisign
+  chromium fonts-dejavu-core fonts-noto-color-emoji curl minisign
   python3 make g++
 )
 
