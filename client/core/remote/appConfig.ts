@@ -14,6 +14,8 @@ export interface AppConfig {
   readonly vapidPublicKey: string | null;
   readonly version: string | null;
   readonly minSupported: string | null;
+  /** Release notes of the current version, by interface language. */
+  readonly releaseNotes: Readonly<Record<string, string>> | null;
   readonly platforms: Readonly<Partial<Record<AppConfigPlatform, PlatformRelease>>>;
 }
 
@@ -35,10 +37,18 @@ export function readAppConfig(body: unknown): AppConfig | null {
       storeUrl: storeUrl && /^https?:\/\//i.test(storeUrl) ? storeUrl : null,
     });
   }
+  let releaseNotes: Record<string, string> | null = null;
+  if (isPlainRecord(body.releaseNotes)) {
+    const notes = Object.entries(body.releaseNotes).filter(
+      (entry): entry is [string, string] => typeof entry[1] === 'string' && entry[1].trim() !== '',
+    );
+    releaseNotes = notes.length > 0 ? Object.freeze(Object.fromEntries(notes)) : null;
+  }
   return Object.freeze({
     vapidPublicKey: text(body.vapidPublicKey),
     version: text(body.version),
     minSupported: text(body.minSupported),
+    releaseNotes,
     platforms: Object.freeze(platforms),
   });
 }

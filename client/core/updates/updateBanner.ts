@@ -1,6 +1,6 @@
 /** Which of the update notices shows, by the rules of the main frame's banner slot. */
 import { CLIENT_VERSION, compareVersions, isNewerThanClient } from './compareVersions';
-import type { AppConfig, PlatformEntry } from './updateService';
+import type { AppConfig, AppConfigPlatform, PlatformRelease } from '../remote/appConfig';
 import type { UpdateState } from './updateState';
 
 export const DISMISSED_SOFT_UPDATE_KEY = 'tenvo_dismissed_soft_update_v1';
@@ -36,8 +36,11 @@ export function pairKey(version: string, buildId: string | null): string {
 
 export function decideBanner(inputs: BannerInputs): BannerDecision {
   const { config, state } = inputs;
-  const entry: PlatformEntry | undefined =
-    config?.platforms?.[inputs.platformName] ?? config?.platforms?.[inputs.pushPlatformName] ?? config?.platforms?.web;
+  const platforms = config?.platforms;
+  const entry: PlatformRelease | undefined =
+    platforms?.[inputs.platformName as AppConfigPlatform] ??
+    platforms?.[inputs.pushPlatformName as AppConfigPlatform] ??
+    platforms?.web;
   const minimum = entry?.minSupported ?? config?.minSupported ?? CLIENT_VERSION;
   const latest = entry?.latest ?? config?.version ?? CLIENT_VERSION;
   const shown = state.version && compareVersions(state.version, latest) === 1 ? state.version : latest;

@@ -3,6 +3,8 @@
  * web build for something newer, downloads and installs it, and restarts or reloads only when
  * nothing would be cut off. Everything it touches outside itself comes in through `UpdateEnvironment`.
  */
+import type { HostKind } from '../env/hostDetection';
+import type { AppConfig, AppConfigPlatform, PlatformRelease } from '../remote/appConfig';
 import { CLIENT_VERSION, isNewerThanClient } from './compareVersions';
 import type { PrefsStorage, UpdatePrefs } from './updatePrefs';
 import { createUpdateStore, type UpdateSource, type UpdateState, type UpdateStore } from './updateState';
@@ -11,20 +13,7 @@ export const APPLIED_BUILD_ID_KEY = 'tenvo_applied_build_id';
 export const SOFT_RESTART_DELAY_MS = 2_500;
 export const INSTALL_FAILED = 'UPDATE_INSTALL_FAILED';
 
-export type HostKind = 'desktop' | 'mobile' | 'web';
-
-export interface PlatformEntry {
-  readonly latest?: string;
-  readonly minSupported?: string;
-  readonly storeUrl?: string;
-}
-
-export interface AppConfig {
-  readonly version?: string;
-  readonly minSupported?: string;
-  readonly releaseNotes?: Readonly<Record<string, string>>;
-  readonly platforms?: Readonly<Record<string, PlatformEntry | undefined>>;
-}
+export type { AppConfig };
 
 export interface ServiceWorkerLike {
   postMessage(message: unknown): void;
@@ -145,10 +134,10 @@ export function createUpdateService(env: UpdateEnvironment, store: UpdateStore =
     }
   }
 
-  function entryOf(config: AppConfig | null, ...names: string[]): PlatformEntry | undefined {
+  function entryOf(config: AppConfig | null, ...names: string[]): PlatformRelease | undefined {
     for (const name of names) {
-      const entry = config?.platforms?.[name];
-      if (isRecord(entry)) return entry;
+      const entry = config?.platforms[name as AppConfigPlatform];
+      if (entry) return entry;
     }
     return undefined;
   }

@@ -8,12 +8,14 @@ describe('readAppConfig', () => {
       vapidPublicKey: 'BPk',
       version: '1.3.0',
       minSupported: '1.0.0',
+      releaseNotes: { ja: '地図が速くなりました', en: 'Faster maps', uz: '', ru: 42 },
       platforms: { linux: { latest: '1.3.0', minSupported: '1.1.0', storeUrl: 'javascript:alert(1)' }, beos: { latest: '9' } },
     });
     expect(config).toEqual({
       vapidPublicKey: 'BPk',
       version: '1.3.0',
       minSupported: '1.0.0',
+      releaseNotes: { ja: '地図が速くなりました', en: 'Faster maps' },
       platforms: { linux: { latest: '1.3.0', minSupported: '1.1.0', storeUrl: null } },
     });
   });

@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { readAppConfig } from '../../remote/appConfig';
 import { decideBanner, pairKey, type BannerInputs } from '../updateBanner';
 import { startUpdateSchedule, type ScheduleEnvironment } from '../updateSchedule';
 import { INITIAL_UPDATE_STATE, createUpdateStore, type UpdateState } from '../updateState';
@@ -20,13 +21,13 @@ const withState = (state: Partial<UpdateState>) => ({ ...INITIAL_UPDATE_STATE, .
 describe('update banner', () => {
   it.each<[string, Partial<BannerInputs>, string]>([
     ['nothing newer', {}, 'none'],
-    ['a minimum newer than this client forces the dialog', { config: { minSupported: '1.4.0', version: '1.4.0' } }, 'forced'],
-    ['the platform entry wins over the top level', { config: { minSupported: '9.0.0', platforms: { linux: { minSupported: '1.0.0', latest: '1.3.0' } } } }, 'none'],
-    ['the push platform entry is next', { config: { platforms: { desktop: { latest: '1.4.0' } } } }, 'soft'],
-    ['a forced dialog waits while a call is on screen', { config: { minSupported: '1.4.0' }, callOnScreen: true }, 'none'],
-    ['a newer version offers the soft banner', { config: { version: '1.4.0' } }, 'soft'],
-    ['once dismissed it stays away', { config: { version: '1.4.0' }, dismissedVersion: '1.4.0' }, 'none'],
-    ['a newer one than the dismissed shows again', { config: { version: '1.5.0' }, dismissedVersion: '1.4.0' }, 'soft'],
+    ['a minimum newer than this client forces the dialog', { config: readAppConfig({ minSupported: '1.4.0', version: '1.4.0' }) }, 'forced'],
+    ['the platform entry wins over the top level', { config: readAppConfig({ minSupported: '9.0.0', platforms: { linux: { minSupported: '1.0.0', latest: '1.3.0' } } }) }, 'none'],
+    ['the push platform entry is next', { config: readAppConfig({ platforms: { desktop: { latest: '1.4.0' } } }) }, 'soft'],
+    ['a forced dialog waits while a call is on screen', { config: readAppConfig({ minSupported: '1.4.0' }), callOnScreen: true }, 'none'],
+    ['a newer version offers the soft banner', { config: readAppConfig({ version: '1.4.0' }) }, 'soft'],
+    ['once dismissed it stays away', { config: readAppConfig({ version: '1.4.0' }), dismissedVersion: '1.4.0' }, 'none'],
+    ['a newer one than the dismissed shows again', { config: readAppConfig({ version: '1.5.0' }), dismissedVersion: '1.4.0' }, 'soft'],
     ['a downloaded update shows even if its version was dismissed', { state: withState({ status: 'ready', version: '1.4.0' }), dismissedVersion: '1.4.0' }, 'soft'],
     ['unless dismissed on this page', { state: withState({ status: 'ready', version: '1.4.0' }), dismissedVersion: '1.4.0', dismissedThisPage: new Set([pairKey('1.4.0', null)]) }, 'none'],
     ['release notes of an earlier version', { seenReleaseNotes: '1.2.0' }, 'whats-new'],
@@ -36,7 +37,7 @@ describe('update banner', () => {
   });
 
   it('shows the offered version when it is newer than the configured latest', () => {
-    const decision = decideBanner({ ...base, config: { version: '1.4.0' }, state: withState({ status: 'available', version: '1.5.0' }) });
+    const decision = decideBanner({ ...base, config: readAppConfig({ version: '1.4.0' }), state: withState({ status: 'available', version: '1.5.0' }) });
     expect(decision).toEqual({ kind: 'soft', version: '1.5.0', page: 'https://tenvo.jp/download' });
   });
 });

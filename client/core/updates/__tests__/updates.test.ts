@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { readAppConfig, type AppConfig } from '../../remote/appConfig';
 import { compareVersions } from '../compareVersions';
 import { isBusyForReload, isIdleForUpdate, type ActivityTracker } from '../idle';
 import { loadUpdatePrefs, saveUpdatePrefs, UPDATE_PREFS_KEY, type UpdatePrefs } from '../updatePrefs';
@@ -7,7 +8,6 @@ import {
   APPLIED_BUILD_ID_KEY,
   createUpdateService,
   SOFT_RESTART_DELAY_MS,
-  type AppConfig,
   type RegistrationLike,
   type UpdateEnvironment,
 } from '../updateService';
@@ -237,7 +237,7 @@ describe('desktop updates', () => {
   });
 
   it('without a shell offer the configuration may point to the download page', async () => {
-    const config: AppConfig = { version: '1.3.0', platforms: { desktop: { latest: '1.5.0', storeUrl: 'https://tenvo.jp/dl' } } };
+    const config = readAppConfig({ version: '1.3.0', platforms: { desktop: { latest: '1.5.0', storeUrl: 'https://tenvo.jp/dl' } } });
     const fake = fakeEnvironment({ shellCheckFails: true, config });
     const service = createUpdateService(fake.env);
     expect(await service.checkForUpdates({ appConfig: config })).toEqual({
@@ -293,7 +293,7 @@ describe('web and store updates', () => {
   });
 
   it('store pages open only over https', async () => {
-    const fake = fakeEnvironment({ host: 'mobile', config: { platforms: { android: { latest: '2.0.0' } } } });
+    const fake = fakeEnvironment({ host: 'mobile', config: readAppConfig({ platforms: { android: { latest: '2.0.0' } } }) });
     const service = createUpdateService(fake.env);
     const result = await service.checkForUpdates({ manual: true });
     expect(result).toMatchObject({ hasUpdate: true, source: 'store', storeUrl: 'https://play.example/tenvo' });
