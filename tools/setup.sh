@@ -12,6 +12,7 @@ debian_packages=(
   xvfb xauth dbus dbus-x11 at-spi2-core webkit2gtk-driver
   chromium fonts-dejavu-core fonts-noto-color-emoji curl minisign
   python3 make g++
+  enamdict  # readings of station names for tools/places (the generator only)
 )
 
 missing=()
