@@ -238,7 +238,7 @@ export function localizeAddressText(value: unknown, language?: unknown): string 
       })
       .join('');
     const { regex, kinds } = knownNames();
-    const replaced = tokens.replace(regex, (name) => {
+    const localized = (name: string): string => {
       switch (kinds.get(name)) {
         case 'pref':
           return localizePrefecture(name, lang);
@@ -251,8 +251,15 @@ export function localizeAddressText(value: unknown, language?: unknown): string 
         default:
           return name;
       }
-    });
-    return lang === 'zh' ? toChineseForms(replaced) : replaced.replace(/・/g, ', ');
+    };
+    if (lang === 'zh') return toChineseForms(tokens.replace(regex, localized));
+    // Japanese writes names back to back (大阪府大阪市北区); in Latin, Cyrillic or Devanagari they need spaces.
+    return tokens
+      .replace(regex, (name) => ` ${localized(name)} `)
+      .replace(/・/g, ', ')
+      .replace(/ +/g, ' ')
+      .replace(/ ([,、/])/g, '$1')
+      .trim();
   });
 }
 
