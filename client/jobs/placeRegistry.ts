@@ -122,11 +122,13 @@ const shortNames = new Map<string, string>();
 
 function register(kanji: string, slug: string): void {
   const key = cityKey(kanji);
+  // Two cities may share a kanji name (府中市 in Tokyo and Hiroshima): the first entry wins, but
+  // every slug still finds its kanji.
+  if (slug) putBoth(slugs, slug.toLowerCase(), kanji);
   if (cities.has(key)) return;
   const entry = makeCityEntry(kanji, slug);
   putBoth(cities, kanji, entry);
   putBoth(cities, key, entry);
-  if (slug) putBoth(slugs, slug.toLowerCase(), kanji);
   if (entry.kind === 'city') putBoth(shortNames, key.replace(/市$/, ''), entry.romaji);
   if (entry.kind === 'ward') putBoth(shortNames, key.replace(/区$/, ''), entry.romaji);
 }
