@@ -32,6 +32,7 @@ bench: shell
 	@$(BUILD)/shell/bench/tenvo_bench
 	@$(BUILD)/shell/bench/tenvo_update_bench
 	@node tools/bench-client.mjs
+	@node tools/bench-places.mjs
 
 format:
 	clang-format -i $$(git ls-files 'shell/*.cpp' 'shell/*.hpp')
