@@ -1,4 +1,5 @@
-import { findPrefecture, PREFECTURES } from './japanRegions';
+import { findPrefecture } from './japanRegions';
+import { reducePlaceLanguage, type PlaceLanguage } from './placeLanguage';
 
 export type PostalSource = 'Zipcloud API' | 'ZipAddress Secondary API' | 'Regional Offline Postal Engine';
 
@@ -15,7 +16,7 @@ export type PostalResult =
       readonly source: PostalSource;
       readonly prefectureOnly: boolean;
     }
-  | { readonly success: false; readonly error: string };
+  | { readonly success: false; readonly error: string; readonly messageKey: PostalMessageKey };
 
 export type FetchLike = (url: string, init: { signal: AbortSignal }) => Promise<{ ok: boolean; json(): Promise<unknown> }>;
 
@@ -32,6 +33,26 @@ export interface PostalDeps {
 export const POSTAL_TIMEOUT_MS = 2400;
 export const POSTAL_BAD_CODE = '7桁の数字を入力してください (7 xonali raqam kiriting)';
 export const POSTAL_NOT_FOUND = '郵便番号が見つかりませんでした (Indeks topilmadi)';
+
+export type PostalMessageKey = 'postalCodeInvalid' | 'postalCodeNotFound';
+
+/** The failure texts in every interface language, for screens that show the user's own. */
+export const POSTAL_MESSAGES: Readonly<Record<PostalMessageKey, Readonly<Record<PlaceLanguage, string>>>> = {
+  postalCodeInvalid: {
+    ja: '7桁の数字を入力してください', uz: '7 xonali raqam kiriting', en: 'Enter the 7-digit postal code',
+    ru: 'Введите 7-значный почтовый индекс', zh: '请输入7位数字的邮政编码', vi: 'Vui lòng nhập mã bưu chính gồm 7 chữ số',
+    ne: '७ अङ्कको हुलाक कोड लेख्नुहोस्',
+  },
+  postalCodeNotFound: {
+    ja: '郵便番号が見つかりませんでした', uz: 'Indeks topilmadi', en: 'Postal code not found', ru: 'Почтовый индекс не найден',
+    zh: '未找到该邮政编码', vi: 'Không tìm thấy mã bưu chính', ne: 'हुलाक कोड भेटिएन',
+  },
+};
+
+/** A failure's text in the language. */
+export function postalMessage(key: PostalMessageKey, language?: unknown): string {
+  return POSTAL_MESSAGES[key][reducePlaceLanguage(language)];
+}
 
 /** The error a cancelled look-up raises. */
 export function abortError(): Error {
@@ -73,7 +94,7 @@ function cleanPlace(value: string): string {
 }
 
 function onlineResult(prefJa: string, cityJa: string, townJa: string, source: PostalSource): PostalResult | null {
-  const record = PREFECTURES.find((p) => p.ja === prefJa) ?? null;
+  const record = findPrefecture(prefJa);
   // An answer without one of the 47 prefectures is no answer: the next source is asked.
   if (!record) return null;
   const city = cleanPlace(cityJa);
@@ -146,7 +167,7 @@ function joinUrl(origin: string, path: string, zip: string): string {
  */
 export async function lookupPostalCode(input: unknown, deps: PostalDeps, signal?: AbortSignal): Promise<PostalResult> {
   const digits = (typeof input === 'string' || typeof input === 'number' ? String(input) : '').normalize('NFKC').replace(/\D/g, '');
-  if (digits.length !== 7) return { success: false, error: POSTAL_BAD_CODE };
+  if (digits.length !== 7) return { success: false, error: POSTAL_BAD_CODE, messageKey: 'postalCodeInvalid' };
   if (signal?.aborted) throw abortError();
 
   const primary = await ask(deps, joinUrl(deps.primaryOrigin, '/api/search', digits), signal);
@@ -174,5 +195,10 @@ export async function lookupPostalCode(input: unknown, deps: PostalDeps, signal?
       fullAddressJa: offline.ja, source: 'Regional Offline Postal Engine', prefectureOnly: true,
     };
   }
-  return { success: false, error: POSTAL_NOT_FOUND };
+  return { success: false, error: POSTAL_NOT_FOUND, messageKey: 'postalCodeNotFound' };
+}
+
+/** The look-up with its services bound, as screens call it: (text, optional cancel signal). */
+export function createPostalLookup(deps: PostalDeps): (input: unknown, signal?: AbortSignal) => Promise<PostalResult> {
+  return (input, signal) => lookupPostalCode(input, deps, signal);
 }

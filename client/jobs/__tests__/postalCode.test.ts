@@ -2,7 +2,11 @@ import { createServer, type Server } from 'node:http';
 import type { AddressInfo } from 'node:net';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { handlePostal, resetPostal, setPostalMode } from '../../../devserver/routes/postal.mjs';
-import { lookupPostalCode, offlinePrefecture, POSTAL_BAD_CODE, POSTAL_NOT_FOUND, type FetchLike, type PostalDeps } from '../postalCode';
+import {
+  createPostalLookup, lookupPostalCode, offlinePrefecture, POSTAL_BAD_CODE, POSTAL_MESSAGES, POSTAL_NOT_FOUND, postalMessage, type FetchLike,
+  type PostalDeps,
+} from '../postalCode';
+import { PLACE_LANGUAGES } from '../placeLanguage';
 
 let server: Server;
 let origin = '';
@@ -56,7 +60,7 @@ describe('lookupPostalCode against the stand-in services', () => {
       asked++;
       return fetch(url, init) as never;
     };
-    expect(await lookupPostalCode(input, { ...deps(), fetch: counting })).toEqual({ success: false, error: POSTAL_BAD_CODE });
+    expect(await lookupPostalCode(input, { ...deps(), fetch: counting })).toEqual({ success: false, error: POSTAL_BAD_CODE, messageKey: 'postalCodeInvalid' });
     expect(asked).toBe(0);
   });
 
@@ -91,7 +95,17 @@ describe('lookupPostalCode against the stand-in services', () => {
   it('reports a code no source knows', async () => {
     setPostalMode('postalPrimary', 'down');
     setPostalMode('postalSecondary', 'down');
-    expect(await lookupPostalCode('0000000', deps())).toEqual({ success: false, error: POSTAL_NOT_FOUND });
+    expect(await lookupPostalCode('0000000', deps())).toEqual({ success: false, error: POSTAL_NOT_FOUND, messageKey: 'postalCodeNotFound' });
+  });
+
+  it('can be scripted over HTTP by a test in another process', async () => {
+    const scripted = await fetch(`${origin}/svc/postalPrimary/__script?mode=garbage`);
+    expect(await scripted.json()).toEqual({ service: 'postalPrimary', mode: 'garbage' });
+    const lookup = createPostalLookup(deps());
+    expect(await lookup('〒８１２－００１１')).toMatchObject({ prefectureKey: 'Fukuoka', source: 'ZipAddress Secondary API' });
+    expect((await fetch(`${origin}/svc/postalPrimary/__script?mode=explode`)).status).toBe(400);
+    expect((await fetch(`${origin}/svc/postalSecondary/elsewhere?zip=1000001`)).status).toBe(404);
+    expect((await fetch(`${origin}/api/jobs`)).status).toBe(404);
   });
 
   it('raises AbortError "Aborted" when the caller cancels, while waiting or before starting', async () => {
@@ -124,6 +138,15 @@ describe('lookupPostalCode with injected time', () => {
     });
     expect(limits).toEqual([2400, 2400]);
     expect(result).toMatchObject({ prefectureKey: 'Osaka', prefectureOnly: true });
+  });
+});
+
+describe('postal failure texts', () => {
+  it('exist in every interface language', () => {
+    for (const key of Object.keys(POSTAL_MESSAGES) as (keyof typeof POSTAL_MESSAGES)[]) {
+      for (const lang of PLACE_LANGUAGES) expect(postalMessage(key, lang).trim()).not.toBe('');
+    }
+    expect(postalMessage('postalCodeNotFound', 'vi-VN')).toBe('Không tìm thấy mã bưu chính');
   });
 });
 
