@@ -181,7 +181,11 @@ const READING_FIXES = {
   別府: 'べっぷ', 田原町: 'たわらまち', 大河原: 'おおがわら', 新栄町: 'しんさかえまち',
 };
 // English words inside station names.
-const ROMAJI_FIXES = { 高輪ゲートウェイ: 'Takanawa Gateway', バルーンさが: 'Balloon Saga', スペースワールド: 'Space World', 国際センター: 'Kokusai Center' };
+const ROMAJI_FIXES = {
+  高輪ゲートウェイ: 'Takanawa Gateway', バルーンさが: 'Balloon Saga', スペースワールド: 'Space World', 国際センター: 'Kokusai Center',
+  流山セントラルパーク: 'Nagareyama Central Park', 長町一丁目: 'Nagamachi-Itchome', 青葉通一番町: 'Aobadori-Ichibancho',
+  溜池山王: 'Tameike-Sanno', 嵯峨嵐山: 'Saga-Arashiyama', 京都河原町: 'Kyoto-Kawaramachi',
+};
 
 function readingOf(name) {
   if (READING_FIXES[name]) return READING_FIXES[name];
