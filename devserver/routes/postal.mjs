@@ -5,6 +5,7 @@
 // (or setPostalMode from the same process). "slow" answers after the delay (3000 ms by default),
 // "hang" never answers, "garbage" answers text that is not JSON, "down" drops the connection,
 // "badPrefecture" answers with a prefecture that is not one of the 47.
+// Mounted in the stand-in server's request handler as: if (handlePostal(req, res, url)) return;
 
 const ADDRESSES = new Map([
   ['1000001', ['東京都', '千代田区', '千代田', '13']],
