@@ -1,6 +1,8 @@
-/** The seven interface languages place names are shown in. */
-export const PLACE_LANGUAGES = ['ja', 'uz', 'en', 'ru', 'zh', 'vi', 'ne'] as const;
-export type PlaceLanguage = (typeof PLACE_LANGUAGES)[number];
+import { INTERFACE_LANGUAGES, type InterfaceLanguage } from '../core/i18n/languages';
+
+/** Place names are shown in the seven interface languages. */
+export const PLACE_LANGUAGES = INTERFACE_LANGUAGES;
+export type PlaceLanguage = InterfaceLanguage;
 
 /**
  * Reduces any language tag to one of the seven: lower case, the part before the first "-" or
