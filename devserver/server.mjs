@@ -14,6 +14,7 @@ import { createServer as createHttpServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { dirname, extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { handlePostal, resetPostal } from './routes/postal.mjs';
 import { createScripts, readRule } from './scripting.mjs';
 import { openStore } from './store.mjs';
 
@@ -179,6 +180,7 @@ export function createDevServer({
     if (path === '/requests' && req.method === 'DELETE') return (requests.length = 0, sendJson(res, 200, { ok: true }));
     if (path === '/reset' && req.method === 'POST') {
       store.reset();
+      resetPostal();
       scripts.clear();
       requests.length = 0;
       return sendJson(res, 200, { ok: true });
@@ -257,6 +259,7 @@ export function createDevServer({
         res.writeHead(200, { 'content-type': 'text/css; charset=utf-8' });
         return res.end('/* web fonts are not served on loopback */\n');
       }
+      if (handlePostal(req, res, url)) return;
       if (url.pathname.startsWith('/svc/')) return sendJson(res, 404, { error: 'Not found' });
 
       const file = (await findStatic(staticRoots, url.pathname)) ?? (url.pathname === '/version.json' ? null : await findStatic(staticRoots, '/index.html'));

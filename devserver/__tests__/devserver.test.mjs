@@ -112,3 +112,24 @@ describe('admin API and scripting', () => {
     assert.equal((await missing.json()).code, 'NOT_FOUND');
   });
 });
+
+describe('outside services', () => {
+  it('answers both postal services in their own shapes, and a reset restores them', async () => {
+    const { dev, base } = await start(freshDir());
+    try {
+      const primary = await (await fetch(`${base}/svc/postalPrimary/api/search?zip=1000001`)).json();
+      assert.equal(primary.results[0].address1, '東京都');
+      const secondary = await (await fetch(`${base}/svc/postalSecondary/?zip=1000001`)).json();
+      assert.equal(secondary.data.pref, '東京都');
+
+      await fetch(`${base}/svc/postalPrimary/__script?mode=garbage`);
+      const garbage = await (await fetch(`${base}/svc/postalPrimary/api/search?zip=1000001`)).text();
+      assert.throws(() => JSON.parse(garbage));
+      await fetch(`${base}/__admin/reset`, { method: 'POST', body: '{}' });
+      const healed = await (await fetch(`${base}/svc/postalPrimary/api/search?zip=1000001`)).json();
+      assert.equal(healed.results[0].address1, '東京都');
+    } finally {
+      await dev.close();
+    }
+  });
+});
