@@ -50,8 +50,9 @@ export function resolveBuildConfig(overridePath = process.env.TENVO_BUILD_CONFIG
     checkOrigin(`services.${name}`, value, { allowWildcard: true, allowPath: true });
   }
   if (!/^[a-z0-9.-]+$/.test(merged.makerDomain)) throw new Error('build config: makerDomain is not a host name');
-  if (merged.updatePublicKey && !/^[A-Za-z0-9+/=]+$/.test(merged.updatePublicKey)) {
-    throw new Error('build config: updatePublicKey is not Base64');
+  // The Base64 of a two-line minisign public-key file is always 152 characters.
+  if (!/^[A-Za-z0-9+/]{150}[A-Za-z0-9+/=]{2}$/.test(merged.updatePublicKey ?? '')) {
+    throw new Error('build config: updatePublicKey must be the 152-character Base64 of a minisign public-key file');
   }
   return merged;
 }

@@ -1,0 +1,34 @@
+#pragma once
+// The shell's command modules. Each registers its handler with the router; the handlers run on
+// the main thread and answer through the invocation's responder.
+#include <functional>
+#include <string>
+
+#include "app/app_config.hpp"
+#include "ipc/router.hpp"
+#include "util/result.hpp"
+
+namespace tenvo::app {
+class ShellWindow;
+}
+
+namespace tenvo::modules {
+
+// What the modules reach of the running shell. The window is set once it exists.
+struct ShellHost {
+    app::ShellWindow* window = nullptr;
+    // Ends the event loop so that main can start the executable afresh.
+    std::function<void()> request_restart;
+};
+
+// Hands a URL already checked against the opener's scope to the desktop's default handler.
+void open_with_desktop(const ShellHost& host, const std::string& url, std::function<void(Result<bool>)> done);
+
+void register_opener(ipc::Router& router, ShellHost& host);
+void register_process(ipc::Router& router, ShellHost& host);
+// path, event, window, webview, app, resources, image and menu, in this order.
+void register_builtin_modules(ipc::Router& router, ShellHost& host);
+// Fails when the configuration cannot serve updates (for instance a damaged public key).
+Result<bool> register_updater(ipc::Router& router, const app::UpdaterConfig& config);
+
+}  // namespace tenvo::modules
