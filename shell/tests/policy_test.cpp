@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "app/app_config.hpp"
+#include "build_config.hpp"
 #include "catalogue/policy.hpp"
 
 namespace tenvo::catalogue {
@@ -82,6 +84,31 @@ TEST(ShellPolicy, DirectivesInTheirFixedOrder) {
     for (const auto& source : *connect) {
         EXPECT_EQ(source.find_first_of(";,'\" "), source.starts_with('\'') ? 0U : std::string::npos) << source;
     }
+}
+
+TEST(ShellPolicy, FixedSourcesOfEachDirective) {
+    const Policy policy = Policy::parse(app::content_security_policy());
+    const auto starts_with = [&](std::string_view name, const std::vector<std::string>& head) {
+        const auto* sources = policy.find(name);
+        ASSERT_NE(sources, nullptr) << name;
+        ASSERT_GE(sources->size(), head.size()) << name;
+        EXPECT_EQ(std::vector<std::string>(sources->begin(), sources->begin() + static_cast<long>(head.size())), head)
+            << name;
+    };
+    starts_with("default-src", {"'self'", "ipc:", "http://ipc.localhost", "https://ipc.localhost"});
+    EXPECT_EQ(policy.find("default-src")->size(), 4U);
+    starts_with("style-src", {"'self'", "'unsafe-inline'"});
+    starts_with("font-src", {"'self'", "data:"});
+    starts_with("img-src", {"'self'", "data:", "blob:", "https:"});
+    starts_with("media-src", {"'self'", "data:", "blob:", "mediastream:", app::origin_of(build_config::kApiOrigin)});
+    starts_with("connect-src", {"'self'", "blob:", "ipc:", "http://ipc.localhost", "https://ipc.localhost",
+                                app::origin_of(build_config::kApiOrigin)});
+    for (const auto* name : {"worker-src", "child-src", "frame-src", "object-src"}) {
+        EXPECT_EQ(*policy.find(name), (std::vector<std::string>{"'self'", "blob:"})) << name;
+    }
+    const auto* connect = policy.find("connect-src");
+    EXPECT_NE(std::find(connect->begin(), connect->end(), "https://*." + std::string(build_config::kMakerDomain)),
+              connect->end());
 }
 
 TEST(ShellPolicy, OriginOfDropsPathsAndKeepsWildcards) {

@@ -43,7 +43,7 @@ Result<std::string> check_open_url(std::string_view url) {
     } else if (rest.empty()) {
         return Error{"the URL has no address"};
     }
-    return scheme + std::string(rest);
+    return scheme + ":" + std::string(rest);
 }
 
 }  // namespace tenvo::ipc
