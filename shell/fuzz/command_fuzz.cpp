@@ -1,0 +1,55 @@
+// The command channel's parsing: whatever a page sends, the shell answers exactly once and
+// never crashes, and nothing outside the opener's scope passes its check.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ipc/command.hpp"
+#include "ipc/path_ops.hpp"
+#include "ipc/router.hpp"
+#include "ipc/url_scope.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace tenvo::ipc;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);  // NOLINT
+
+    Router router;
+    for (const auto* module : {"opener", "path", "process"}) {
+        router.add_module(module, [](Invocation call) {
+            if (const auto url = call.args.find("url"); url != call.args.end() && url->is_string()) {
+                if (auto checked = check_open_url(url->get_ref<const std::string&>())) {
+                    const auto& opened = checked.value();
+                    const bool in_scope = opened.starts_with("http://") || opened.starts_with("https://") ||
+                                          opened.starts_with("mailto:") || opened.starts_with("tel:");
+                    if (!in_scope) std::abort();
+                }
+            }
+            if (const auto p = call.args.find("path"); p != call.args.end() && p->is_string()) {
+                const auto& value = p->get_ref<const std::string&>();
+                (void)path::normalize(value);
+                (void)path::dirname(value);
+                (void)path::basename(value, ".pdf");
+                (void)path::extname(value);
+                (void)path::resolve(std::vector<std::string>{value, "x"}, "/home");
+            }
+            call.respond.resolve(call.args);
+        });
+    }
+    int answers = 0;
+    router.dispatch("main", text, Responder([&](tenvo::Result<Json> result) {
+                        ++answers;
+                        if (result) (void)to_json_text(result.value());
+                    }));
+    if (answers != 1) std::abort();
+
+    (void)parse_command_id(text);
+    if (auto checked = check_open_url(text)) {
+        for (const char c : checked.value()) {
+            if (c <= ' ' || c >= 0x7f) std::abort();
+        }
+    }
+    return 0;
+}
