@@ -287,7 +287,14 @@ gboolean ShellWindow::on_decide_policy(WebKitWebView* /*view*/, WebKitPolicyDeci
     return TRUE;
 }
 
-GtkWidget* ShellWindow::on_create(WebKitWebView* /*view*/, WebKitNavigationAction* /*action*/, gpointer /*self*/) {
+// window.open() asks for a new web view directly. The shell makes none: a web address goes to
+// the desktop's handler, anything else is dropped.
+GtkWidget* ShellWindow::on_create(WebKitWebView* /*view*/, WebKitNavigationAction* action, gpointer self) {
+    const gchar* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    const std::string_view target = uri != nullptr ? uri : "";
+    if (target.starts_with("http:") || target.starts_with("https:")) {
+        static_cast<ShellWindow*>(self)->hand_to_opener(target);
+    }
     return nullptr;
 }
 

@@ -1,0 +1,112 @@
+// Restart and the environment the shell hands its web processes.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "webdriver.hpp"
+
+namespace tenvo::desktop_test {
+namespace {
+
+using std::chrono::seconds;
+
+std::set<pid_t> web_processes_of(pid_t shell) {
+    std::set<pid_t> found;
+    for (const pid_t child : children_of(shell)) {
+        if (process_name(child).starts_with("WebKitWebProces")) found.insert(child);
+    }
+    return found;
+}
+
+// A driver attached to the shell already listening for automation at `target`.
+std::unique_ptr<WebDriver> attach(const std::map<std::string, std::string>& environment, const std::string& target) {
+    std::unique_ptr<WebDriver> driver;
+    wait_until(
+        [&] {
+            auto started = WebDriver::start(environment, target);
+            if (!started) return false;
+            if (!started.value()->new_session(std::nullopt)) return false;
+            driver = std::move(started).value();
+            return true;
+        },
+        seconds(30));
+    if (!driver) return nullptr;
+    const bool ready = wait_until(
+        [&] {
+            const auto state = driver->execute("return document.readyState === 'complete' && !!window.__SHELL_BRIDGE__");
+            return state.ok() && state.value() == true;
+        },
+        seconds(30));
+    return ready ? std::move(driver) : nullptr;
+}
+
+TEST(Restart, BringsTheClientBackInAFreshProcessImage) {
+    const ScratchHome home;
+    const std::string target = "127.0.0.1:" + std::to_string(free_port());
+    auto variables = home.variables();
+    variables["WEBKIT_INSPECTOR_SERVER"] = target;
+    const auto environment = environment_with(variables);
+    auto shell = ChildProcess::spawn({TENVO_EXECUTABLE}, environment);
+    ASSERT_TRUE(shell.ok()) << shell.error();
+    const pid_t pid = shell.value()->pid();
+
+    auto before = attach(environment, target);
+    ASSERT_TRUE(before);
+    const auto marked = before->execute("localStorage.setItem('tenvo_test_marker', 'kept'); window.__beforeRestart = 1; return true;");
+    ASSERT_TRUE(marked.ok());
+    const auto old_web = web_processes_of(pid);
+    ASSERT_FALSE(old_web.empty());
+    // The page loses its process while the answer is under way, so the call may not return.
+    (void)before->execute_async(
+        "const done = arguments[0]; window.__SHELL_BRIDGE__.invoke('plugin:process|restart').then(done, done);"
+        "setTimeout(done, 2000);");
+    before.reset();
+
+    EXPECT_TRUE(wait_until(
+        [&] {
+            const auto now = web_processes_of(pid);
+            return !now.empty() && std::none_of(now.begin(), now.end(), [&](pid_t p) { return old_web.contains(p); });
+        },
+        seconds(30)))
+        << "no fresh web process";
+    ASSERT_FALSE(shell.value()->exited()) << "the shell ended instead of restarting";
+
+    auto after = attach(environment, target);
+    ASSERT_TRUE(after) << "the restarted shell did not come back";
+    const auto state = after->execute(
+        "return [location.href, localStorage.getItem('tenvo_test_marker'), typeof window.__beforeRestart]");
+    ASSERT_TRUE(state.ok()) << state.error();
+    EXPECT_EQ(state.value(), Json::array({"tenvo://localhost/index.html", "kept", "undefined"}));
+}
+
+TEST(Environment, DmabufRendererVariableReachesTheWebProcess) {
+    struct Case {
+        std::optional<std::string> given;
+        std::string seen;
+    };
+    const std::vector<Case> cases{{std::nullopt, "1"}, {"0", "0"}, {"", ""}};
+    const ScratchHome home;
+    for (const auto& c : cases) {
+        auto variables = home.variables();
+        variables.erase("TENVO_AUTOMATION");
+        variables["WEBKIT_DISABLE_DMABUF_RENDERER"] = c.given;
+        auto shell = ChildProcess::spawn({TENVO_EXECUTABLE}, environment_with(variables));
+        ASSERT_TRUE(shell.ok()) << shell.error();
+        std::optional<std::map<std::string, std::string>> web_environment;
+        ASSERT_TRUE(wait_until(
+            [&] {
+                for (const pid_t web : web_processes_of(shell.value()->pid())) {
+                    web_environment = environment_of(web);
+                    if (web_environment) return true;
+                }
+                return false;
+            },
+            seconds(30)));
+        const auto found = web_environment->find("WEBKIT_DISABLE_DMABUF_RENDERER");
+        ASSERT_NE(found, web_environment->end()) << (c.given ? *c.given : "unset");
+        EXPECT_EQ(found->second, c.seen) << (c.given ? *c.given : "unset");
+    }
+}
+
+}  // namespace
+}  // namespace tenvo::desktop_test
