@@ -33,6 +33,7 @@ bench: shell
 	@$(BUILD)/shell/bench/tenvo_update_bench
 	@node tools/bench-client.mjs
 	@node tools/bench-places.mjs
+	@shell/tests/desktop/under_xvfb.sh $(BUILD)/shell/bench/tenvo_startup_bench 2>/dev/null
 
 format:
 	clang-format -i $$(git ls-files 'shell/*.cpp' 'shell/*.hpp')

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/downloads.hpp"
+#include "app/startup_probe.hpp"
 #include "ipc/url_scope.hpp"
 #include "page_scripts.hpp"
 
@@ -139,6 +140,7 @@ Result<bool> ShellWindow::build() {
     bridge = replace_all(std::move(bridge), "__DELIVER_NAME__", deliver_method_);
     add_page_script(content_.get(), bridge);
     add_page_script(content_.get(), std::string(page_scripts::kLinkTakeover));
+    if (startup_probe_requested()) install_startup_probe(content_.get());
 
     WebKitSettings* settings = webkit_settings_new_with_settings(
         "enable-developer-extras", kLoadFromDevServer ? TRUE : FALSE, "javascript-can-open-windows-automatically",

@@ -1,0 +1,28 @@
+#include "app/startup_probe.hpp"
+
+#include <cstdio>
+#include <string_view>
+
+namespace tenvo::app {
+
+bool startup_probe_requested() {
+    const gchar* value = g_getenv("TENVO_STARTUP_PROBE");
+    return value != nullptr && std::string_view(value) == "1";
+}
+
+void install_startup_probe(WebKitUserContentManager* content) {
+    webkit_user_content_manager_register_script_message_handler(content, "tenvoStartupProbe");
+    g_signal_connect(content, "script-message-received::tenvoStartupProbe",
+                     G_CALLBACK(+[](WebKitUserContentManager* /*manager*/, JSCValue* /*value*/, gpointer /*data*/) {
+                         std::fputs("first-script\n", stdout);
+                         std::fflush(stdout);
+                     }),
+                     nullptr);
+    WebKitUserScript* probe = webkit_user_script_new(
+        "window.webkit.messageHandlers.tenvoStartupProbe.postMessage(0);", WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(content, probe);
+    webkit_user_script_unref(probe);
+}
+
+}  // namespace tenvo::app
