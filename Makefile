@@ -33,7 +33,7 @@ bench: shell
 	@$(BUILD)/shell/bench/tenvo_update_bench
 	@node tools/bench-client.mjs
 	@node tools/bench-places.mjs
-	@shell/tests/desktop/under_xvfb.sh $(BUILD)/shell/bench/tenvo_startup_bench 2>/dev/null
+	@shell/tests/desktop/under_xvfb.sh $(BUILD)/shell/bench/tenvo_startup_bench 2>/dev/null | grep -E '^[a-z_]+: '
 
 format:
 	clang-format -i $$(git ls-files 'shell/*.cpp' 'shell/*.hpp')
