@@ -22,25 +22,68 @@ const std::map<std::string, std::vector<std::string>>& expected_grants() {
           "supports_multiple_windows", "shell_version"}},
         {"event", {"listen", "unlisten", "emit", "emit_to"}},
         {"image", {"new", "from_bytes", "from_path", "rgba", "size"}},
-        {"menu", {"new", "append", "prepend", "insert", "remove", "remove_at", "items", "get", "popup",
-                  "create_default", "set_as_app_menu", "set_as_window_menu", "set_as_windows_menu_for_nsapp",
-                  "set_as_help_menu_for_nsapp", "is_enabled", "set_enabled", "set_accelerator", "is_checked",
-                  "set_checked", "set_icon", "text", "set_text"}},
+        {"menu",
+         {"new",
+          "append",
+          "prepend",
+          "insert",
+          "remove",
+          "remove_at",
+          "items",
+          "get",
+          "popup",
+          "create_default",
+          "set_as_app_menu",
+          "set_as_window_menu",
+          "set_as_windows_menu_for_nsapp",
+          "set_as_help_menu_for_nsapp",
+          "is_enabled",
+          "set_enabled",
+          "set_accelerator",
+          "is_checked",
+          "set_checked",
+          "set_icon",
+          "text",
+          "set_text"}},
         {"opener", {"open_url", "reveal_item_in_dir"}},
-        {"path", {"resolve_directory", "resolve", "normalize", "join", "dirname", "extname", "basename", "is_absolute"}},
+        {"path",
+         {"resolve_directory", "resolve", "normalize", "join", "dirname", "extname", "basename", "is_absolute"}},
         {"process", {"restart"}},
         {"resources", {"close"}},
-        {"tray", {"new", "get_by_id", "remove_by_id", "set_icon", "set_icon_as_template", "set_icon_with_as_template",
-                  "set_menu", "set_show_menu_on_left_click", "set_temp_dir_path", "set_title", "set_tooltip",
-                  "set_visible"}},
+        {"tray",
+         {"new", "get_by_id", "remove_by_id", "set_icon", "set_icon_as_template", "set_icon_with_as_template",
+          "set_menu", "set_show_menu_on_left_click", "set_temp_dir_path", "set_title", "set_tooltip", "set_visible"}},
         {"updater", {"check", "download", "install", "download_and_install"}},
         {"webview", {"get_all_webviews", "webview_position", "webview_size", "internal_toggle_devtools"}},
-        {"window", {"get_all_windows", "title", "theme", "scale_factor", "inner_position", "outer_position",
-                    "inner_size", "outer_size", "is_fullscreen", "is_minimized", "is_maximized", "is_focused",
-                    "is_decorated", "is_resizable", "is_maximizable", "is_minimizable", "is_closable", "is_visible",
-                    "is_enabled", "is_always_on_top", "current_monitor", "primary_monitor", "monitor_from_point",
-                    "available_monitors", "cursor_position", "activity_name", "scene_identifier",
-                    "internal_toggle_maximize"}},
+        {"window",
+         {"get_all_windows",
+          "title",
+          "theme",
+          "scale_factor",
+          "inner_position",
+          "outer_position",
+          "inner_size",
+          "outer_size",
+          "is_fullscreen",
+          "is_minimized",
+          "is_maximized",
+          "is_focused",
+          "is_decorated",
+          "is_resizable",
+          "is_maximizable",
+          "is_minimizable",
+          "is_closable",
+          "is_visible",
+          "is_enabled",
+          "is_always_on_top",
+          "current_monitor",
+          "primary_monitor",
+          "monitor_from_point",
+          "available_monitors",
+          "cursor_position",
+          "activity_name",
+          "scene_identifier",
+          "internal_toggle_maximize"}},
     };
     return grants;
 }
@@ -61,13 +104,29 @@ TEST(Grants, ExactlyTheNinetyNineCommandsAreGrantedToMain) {
 
 TEST(Grants, EverythingElseIsRefused) {
     const std::vector<std::pair<std::string, std::string>> refused{
-        {"process", "exit"},       {"window", "set_title"},   {"window", "set_size"},      {"window", "set_position"},
-        {"window", "close"},       {"window", "destroy"},     {"webview", "navigate"},     {"opener", "open_path"},
-        {"fs", "read_file"},       {"shell", "execute"},      {"http", "fetch"},           {"updater", "check_now"},
-        {"app", "set_app_theme"},  {"event", "listen_all"},   {"", "version"},             {"App", "version"},
-        {"app", ""},               {"process", "restart "},  {"tray", "set_visible_"},     {"unknown", "restart"},
+        {"process", "exit"},
+        {"window", "set_title"},
+        {"window", "set_size"},
+        {"window", "set_position"},
+        {"window", "close"},
+        {"window", "destroy"},
+        {"webview", "navigate"},
+        {"opener", "open_path"},
+        {"fs", "read_file"},
+        {"shell", "execute"},
+        {"http", "fetch"},
+        {"updater", "check_now"},
+        {"app", "set_app_theme"},
+        {"event", "listen_all"},
+        {"", "version"},
+        {"App", "version"},
+        {"app", ""},
+        {"process", "restart "},
+        {"tray", "set_visible_"},
+        {"unknown", "restart"},
     };
-    for (const auto& [module, command] : refused) EXPECT_FALSE(is_granted("main", module, command)) << module << "|" << command;
+    for (const auto& [module, command] : refused)
+        EXPECT_FALSE(is_granted("main", module, command)) << module << "|" << command;
     for (const auto& label : {"", "other", "Main", "main "}) {
         EXPECT_FALSE(is_granted(label, "app", "version")) << label;
         EXPECT_FALSE(is_granted(label, "process", "restart")) << label;
@@ -161,9 +220,10 @@ TEST_F(RouterTest, RefusesBadInputWithAnErrorAndReachesNoModule) {
         std::string message;
         std::string error;
     };
-    const std::string huge_arg = R"({"cmd":"plugin:opener|open_url","args":{"url":")" + std::string(1 << 20, 'a') + "\"}}";
-    const std::string deep = R"({"cmd":"plugin:app|version","args":{"a":)" + std::string(100, '[') +
-                             std::string(100, ']') + "}}";
+    const std::string huge_arg =
+        R"({"cmd":"plugin:opener|open_url","args":{"url":")" + std::string(1 << 20, 'a') + "\"}}";
+    const std::string deep =
+        R"({"cmd":"plugin:app|version","args":{"a":)" + std::string(100, '[') + std::string(100, ']') + "}}";
     const std::vector<Case> cases{
         {R"({"cmd":"plugin:process|exit","args":{}})", "plugin:process|exit is not allowed in window \"main\""},
         {R"({"cmd":"plugin:fs|read_file","args":{"path":"/etc/passwd"}})", "plugin:fs|read_file is not allowed"},
@@ -221,8 +281,12 @@ TEST(Responder, AnswersOnceEvenWhenMovedAndAnsweredAgain) {
 }
 
 TEST(JsonText, InvalidUtf8IsReplacedNotThrown) {
-    const Json value = std::string("a\xff" "b");
-    EXPECT_EQ(to_json_text(value), "\"a\xEF\xBF\xBD" "b\"");
+    const Json value = std::string(
+        "a\xff"
+        "b");
+    EXPECT_EQ(to_json_text(value),
+              "\"a\xEF\xBF\xBD"
+              "b\"");
 }
 
 }  // namespace

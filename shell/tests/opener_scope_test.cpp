@@ -52,7 +52,8 @@ TEST(OpenerScope, AllowsOnlyTheFourSchemes) {
     };
     for (const auto& c : cases) {
         const auto checked = check_open_url(c.url);
-        ASSERT_EQ(checked.ok(), c.opened.has_value()) << c.url.substr(0, 60) << ": " << (checked ? "" : checked.error());
+        ASSERT_EQ(checked.ok(), c.opened.has_value())
+            << c.url.substr(0, 60) << ": " << (checked ? "" : checked.error());
         if (checked) {
             EXPECT_EQ(checked.value(), *c.opened);
         }

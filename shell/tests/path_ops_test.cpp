@@ -11,9 +11,16 @@ namespace {
 
 TEST(PathOps, NormalizeResolvesDotsAndSlashes) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"/a/b/../c/./d", "/a/c/d"}, {"/../..", "/"},   {"a/../../b", "../b"}, {"a//b///c/", "a/b/c"},
-        {"", "."},                    {"./", "."},       {"/", "/"},            {"a/..", "."},
-        {"../a/./b/..", "../a"},      {"/a/b/", "/a/b"},
+        {"/a/b/../c/./d", "/a/c/d"},
+        {"/../..", "/"},
+        {"a/../../b", "../b"},
+        {"a//b///c/", "a/b/c"},
+        {"", "."},
+        {"./", "."},
+        {"/", "/"},
+        {"a/..", "."},
+        {"../a/./b/..", "../a"},
+        {"/a/b/", "/a/b"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(normalize(in), out) << in;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,7 +55,7 @@ Result<ShellContext> build_context() {
 class LaunchRecord {
 public:
     LaunchRecord(int argc, char** argv) {
-        for (int i = 0; i < argc; ++i) arguments_.emplace_back(argv[i]);     // NOLINT
+        for (int i = 0; i < argc; ++i) arguments_.emplace_back(argv[i]);             // NOLINT
         for (char** e = environ; *e != nullptr; ++e) environment_.emplace_back(*e);  // NOLINT
     }
 
@@ -92,9 +93,7 @@ bool automation_requested() {
     return value != nullptr && std::string_view(value) == "1";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     const LaunchRecord launch(argc, argv);
 
     // 1. The DMA-BUF renderer is off unless the user set the variable, to whatever value.
@@ -144,8 +143,8 @@ int main(int argc, char** argv) {
         .automation = automation_requested(),
         .on_closed = [] { gtk_main_quit(); },
         .open_externally =
-            [&host](std::string url) {
-                modules::open_with_desktop(host, url, [url](Result<bool> opened) {
+            [&host](const std::string& url) {
+                modules::open_with_desktop(host, url, [url](const Result<bool>& opened) {
                     if (!opened) g_message("could not open %s: %s", url.c_str(), opened.error().c_str());
                 });
             },
@@ -194,4 +193,17 @@ int main(int argc, char** argv) {
         return kFatal;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "error while running tenvo application: %s\n", failure.what());
+    } catch (...) {
+        std::fprintf(stderr, "error while running tenvo application: unknown failure\n");
+    }
+    return 101;
 }

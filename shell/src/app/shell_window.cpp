@@ -123,8 +123,7 @@ Result<bool> ShellWindow::build() {
     g_signal_connect(context_.get(), "download-started", G_CALLBACK(&ShellWindow::on_download_started), this);
     if (automation_) {
         webkit_web_context_set_automation_allowed(context_.get(), TRUE);
-        g_signal_connect(context_.get(), "automation-started", G_CALLBACK(&ShellWindow::on_automation_started),
-                         this);
+        g_signal_connect(context_.get(), "automation-started", G_CALLBACK(&ShellWindow::on_automation_started), this);
     }
 
     content_ = adopt(webkit_user_content_manager_new());
@@ -143,18 +142,17 @@ Result<bool> ShellWindow::build() {
     if (startup_probe_requested()) install_startup_probe(content_.get());
 
     WebKitSettings* settings = webkit_settings_new_with_settings(
-        "enable-developer-extras", kLoadFromDevServer ? TRUE : FALSE, "javascript-can-open-windows-automatically",
-        TRUE, "enable-back-forward-navigation-gestures", FALSE, nullptr);
-    web_view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(), "user-content-manager",
-                                             content_.get(), "settings", settings, "is-controlled-by-automation",
-                                             automation_ ? TRUE : FALSE, nullptr));
+        "enable-developer-extras", kLoadFromDevServer ? TRUE : FALSE, "javascript-can-open-windows-automatically", TRUE,
+        "enable-back-forward-navigation-gestures", FALSE, nullptr);
+    web_view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(),
+                                             "user-content-manager", content_.get(), "settings", settings,
+                                             "is-controlled-by-automation", automation_ ? TRUE : FALSE, nullptr));
     g_object_unref(settings);
     g_signal_connect(web_view_, "decide-policy", G_CALLBACK(&ShellWindow::on_decide_policy), this);
     g_signal_connect(web_view_, "permission-request", G_CALLBACK(&ShellWindow::on_permission_request), this);
     g_signal_connect(web_view_, "query-permission-state", G_CALLBACK(&ShellWindow::on_permission_query), this);
     g_signal_connect(web_view_, "create", G_CALLBACK(&ShellWindow::on_create), this);
-    g_signal_connect(web_view_, "web-process-terminated", G_CALLBACK(&ShellWindow::on_web_process_terminated),
-                     this);
+    g_signal_connect(web_view_, "web-process-terminated", G_CALLBACK(&ShellWindow::on_web_process_terminated), this);
 
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     GtkWindow* window = GTK_WINDOW(window_);
@@ -199,18 +197,17 @@ gboolean ShellWindow::on_script_message(WebKitUserContentManager* /*manager*/, J
     auto* window = static_cast<ShellWindow*>(self);
     ReplyPtr owned_reply(webkit_script_message_reply_ref(reply));
     auto context = retain(jsc_value_get_context(value));
-    ipc::Responder respond([owned_reply = std::shared_ptr<WebKitScriptMessageReply>(owned_reply.release(),
-                                                                                    ReplyUnref{}),
-                            context = std::shared_ptr<JSCContext>(context.release(), GObjectUnref{})](
-                               Result<ipc::Json> result) {
-        if (result) {
-            const std::string text = ipc::to_json_text(result.value());
-            const auto answer = adopt(jsc_value_new_string(context.get(), text.c_str()));
-            webkit_script_message_reply_return_value(owned_reply.get(), answer.get());
-        } else {
-            webkit_script_message_reply_return_error_message(owned_reply.get(), result.error().c_str());
-        }
-    });
+    ipc::Responder respond(
+        [owned_reply = std::shared_ptr<WebKitScriptMessageReply>(owned_reply.release(), ReplyUnref{}),
+         context = std::shared_ptr<JSCContext>(context.release(), GObjectUnref{})](Result<ipc::Json> result) {
+            if (result) {
+                const std::string text = ipc::to_json_text(result.value());
+                const auto answer = adopt(jsc_value_new_string(context.get(), text.c_str()));
+                webkit_script_message_reply_return_value(owned_reply.get(), answer.get());
+            } else {
+                webkit_script_message_reply_return_error_message(owned_reply.get(), result.error().c_str());
+            }
+        });
     if (!window->showing_own_origin()) {
         respond.reject("the shell's commands answer only the shell's own pages");
         return TRUE;
@@ -267,7 +264,8 @@ void ShellWindow::hand_to_opener(std::string_view url) {
 gboolean ShellWindow::on_decide_policy(WebKitWebView* /*view*/, WebKitPolicyDecision* decision,
                                        WebKitPolicyDecisionType type, gpointer self) {
     auto* window = static_cast<ShellWindow*>(self);
-    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+        type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
         return FALSE;
     }
     WebKitNavigationAction* action =
@@ -300,13 +298,11 @@ GtkWidget* ShellWindow::on_create(WebKitWebView* /*view*/, WebKitNavigationActio
     return nullptr;
 }
 
-gboolean ShellWindow::on_permission_request(WebKitWebView* /*view*/, WebKitPermissionRequest* request,
-                                            gpointer self) {
+gboolean ShellWindow::on_permission_request(WebKitWebView* /*view*/, WebKitPermissionRequest* request, gpointer self) {
     const auto* window = static_cast<ShellWindow*>(self);
-    const bool wanted = WEBKIT_IS_GEOLOCATION_PERMISSION_REQUEST(request) ||
-                        WEBKIT_IS_NOTIFICATION_PERMISSION_REQUEST(request) ||
-                        WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request) ||
-                        WEBKIT_IS_DEVICE_INFO_PERMISSION_REQUEST(request);
+    const bool wanted =
+        WEBKIT_IS_GEOLOCATION_PERMISSION_REQUEST(request) || WEBKIT_IS_NOTIFICATION_PERMISSION_REQUEST(request) ||
+        WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request) || WEBKIT_IS_DEVICE_INFO_PERMISSION_REQUEST(request);
     if (wanted && window->showing_own_origin()) {
         webkit_permission_request_allow(request);
     } else {
@@ -405,8 +401,7 @@ void ShellWindow::track_download(WebKitDownload* download) {
                          return TRUE;
                      }),
                      state);
-    g_signal_connect(download, "failed",
-                     G_CALLBACK(+[](WebKitDownload* /*d*/, GError* error, DownloadState* s) {
+    g_signal_connect(download, "failed", G_CALLBACK(+[](WebKitDownload* /*d*/, GError* error, DownloadState* s) {
                          if (s->failed) return;
                          s->failed = true;
                          if (!s->path.empty()) g_remove(s->path.c_str());

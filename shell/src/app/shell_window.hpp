@@ -36,6 +36,8 @@ public:
     static Result<std::unique_ptr<ShellWindow>> create(ShellWindowOptions options);
     ShellWindow(const ShellWindow&) = delete;
     ShellWindow& operator=(const ShellWindow&) = delete;
+    ShellWindow(ShellWindow&&) = delete;
+    ShellWindow& operator=(ShellWindow&&) = delete;
     ~ShellWindow();
 
     [[nodiscard]] std::string_view label() const { return record_.label; }
@@ -56,15 +58,14 @@ private:
 
     static gboolean on_script_message(WebKitUserContentManager* manager, JSCValue* value,
                                       WebKitScriptMessageReply* reply, gpointer self);
-    static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
-                                     WebKitPolicyDecisionType type, gpointer self);
+    static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                     gpointer self);
     static gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request, gpointer self);
     static gboolean on_permission_query(WebKitWebView* view, WebKitPermissionStateQuery* query, gpointer self);
     static GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, gpointer self);
     static void on_download_started(WebKitWebContext* context, WebKitDownload* download, gpointer self);
     static void on_automation_started(WebKitWebContext* context, WebKitAutomationSession* session, gpointer self);
-    static void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
-                                          gpointer self);
+    static void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer self);
 
     [[nodiscard]] bool showing_own_origin() const;
     void hand_to_opener(std::string_view url);

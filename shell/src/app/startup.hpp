@@ -19,7 +19,7 @@ constexpr std::optional<std::string_view> dmabuf_value_for(const char* current) 
     return std::nullopt;
 }
 
-inline constexpr std::size_t kContextThreadStack = 8 * 1024 * 1024;
+inline constexpr std::size_t kContextThreadStack = std::size_t{8} * 1024 * 1024;
 
 // Runs `work` on a new thread with an 8 MiB stack and waits for it. Errors: the thread could
 // not be made ("unable to create thread with 8MiB stack"), or `work` failed (its error).

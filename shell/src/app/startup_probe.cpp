@@ -18,9 +18,9 @@ void install_startup_probe(WebKitUserContentManager* content) {
                          std::fflush(stdout);
                      }),
                      nullptr);
-    WebKitUserScript* probe = webkit_user_script_new(
-        "window.webkit.messageHandlers.tenvoStartupProbe.postMessage(0);", WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    WebKitUserScript* probe = webkit_user_script_new("window.webkit.messageHandlers.tenvoStartupProbe.postMessage(0);",
+                                                     WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                     WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(content, probe);
     webkit_user_script_unref(probe);
 }

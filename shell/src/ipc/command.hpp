@@ -13,7 +13,7 @@ namespace tenvo::ipc {
 using Json = nlohmann::json;
 
 // A message longer than this is refused before it is parsed.
-inline constexpr std::size_t kMaxMessageBytes = 256 * 1024;
+inline constexpr std::size_t kMaxMessageBytes = std::size_t{256} * 1024;
 // Arrays and objects nested deeper than this are refused, so that nothing that walks a value
 // can run out of stack.
 inline constexpr int kMaxNesting = 64;

@@ -1,5 +1,6 @@
 #include "ipc/path_ops.hpp"
 
+#include <ranges>
 #include <vector>
 
 namespace tenvo::ipc::path {
@@ -37,9 +38,11 @@ std::string normalize(std::string_view path) {
         parts.push_back(part);
     }
     std::string out = absolute ? "/" : "";
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) out += '/';
-        out += parts[i];
+    bool first = true;
+    for (const auto part : parts) {
+        if (!first) out += '/';
+        out += part;
+        first = false;
     }
     return out.empty() ? "." : out;
 }
@@ -56,10 +59,10 @@ std::string join(std::span<const std::string> parts) {
 
 std::string resolve(std::span<const std::string> parts, std::string_view base) {
     std::string resolved;
-    for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
-        if (it->empty()) continue;
-        resolved = resolved.empty() ? *it : *it + "/" + resolved;
-        if (is_absolute(*it)) return normalize(resolved);
+    for (const auto& part : std::views::reverse(parts)) {
+        if (part.empty()) continue;
+        resolved = resolved.empty() ? part : std::string(part).append("/").append(resolved);
+        if (is_absolute(part)) return normalize(resolved);
     }
     return normalize(resolved.empty() ? std::string(base) : std::string(base) + "/" + resolved);
 }

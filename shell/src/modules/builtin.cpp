@@ -4,11 +4,11 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 #include "app/shell_window.hpp"
@@ -164,9 +164,9 @@ void event_module(Invocation call, EventHub& hub, const ShellHost& host) {
         const auto listeners = hub.listeners.find(*event);
         if (listeners != hub.listeners.end() && host.window != nullptr) {
             for (const auto& [id, callback] : listeners->second) {
-                host.window->deliver(callback, Json{{"event", *event},
-                                                    {"id", id},
-                                                    {"payload", payload != call.args.end() ? *payload : Json()}});
+                host.window->deliver(
+                    callback,
+                    Json{{"event", *event}, {"id", id}, {"payload", payload != call.args.end() ? *payload : Json()}});
             }
         }
         return call.respond.resolve(nullptr);
@@ -273,7 +273,8 @@ void window_module(Invocation call, const ShellHost& host) {
         return call.respond.resolve(
             monitor_json(surface != nullptr ? gdk_display_get_monitor_at_window(display, surface) : nullptr));
     }
-    if (command == "primary_monitor") return call.respond.resolve(monitor_json(gdk_display_get_primary_monitor(display)));
+    if (command == "primary_monitor")
+        return call.respond.resolve(monitor_json(gdk_display_get_primary_monitor(display)));
     if (command == "available_monitors") {
         Json monitors = Json::array();
         for (int i = 0; i < gdk_display_get_n_monitors(display); ++i) {
@@ -339,7 +340,8 @@ void webview_module(Invocation call, const ShellHost& host) {
         const std::string label(host.window->label());
         return call.respond.resolve(Json::array({{{"label", label}, {"windowLabel", label}}}));
     }
-    if (command == "webview_position") return call.respond.resolve(position_json(allocation.x * scale, allocation.y * scale));
+    if (command == "webview_position")
+        return call.respond.resolve(position_json(allocation.x * scale, allocation.y * scale));
     if (command == "webview_size") {
         return call.respond.resolve(size_json(allocation.width * scale, allocation.height * scale));
     }

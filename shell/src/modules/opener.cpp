@@ -58,7 +58,7 @@ void open_url(ipc::Invocation call, const ShellHost& host) {
         return;
     }
     auto respond = std::make_shared<ipc::Responder>(std::move(call.respond));
-    open_with_desktop(host, checked.value(), [respond](Result<bool> opened) {
+    open_with_desktop(host, checked.value(), [respond](const Result<bool>& opened) {
         if (opened) {
             respond->resolve(nullptr);
         } else {
@@ -114,7 +114,8 @@ void reveal_item_in_dir(ipc::Invocation call) {
         g_variant_builder_clear(&uris);
         const std::unique_ptr<Pending> owned(pending);
         auto respond = std::make_shared<ipc::Responder>(std::move(owned->respond));
-        launch(owned->folder_uri, [respond](Result<bool> r) { r ? respond->resolve(nullptr) : respond->reject(r.error()); });
+        launch(owned->folder_uri,
+               [respond](const Result<bool>& r) { r ? respond->resolve(nullptr) : respond->reject(r.error()); });
         return;
     }
     g_dbus_connection_call(
@@ -132,7 +133,7 @@ void reveal_item_in_dir(ipc::Invocation call) {
             const GErrorPtr error(raw);
             auto respond = std::make_shared<ipc::Responder>(std::move(owned->respond));
             launch(owned->folder_uri,
-                   [respond](Result<bool> r) { r ? respond->resolve(nullptr) : respond->reject(r.error()); });
+                   [respond](const Result<bool>& r) { r ? respond->resolve(nullptr) : respond->reject(r.error()); });
         },
         pending);
     g_object_unref(bus);

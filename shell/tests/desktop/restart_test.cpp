@@ -33,7 +33,8 @@ std::unique_ptr<WebDriver> attach(const std::map<std::string, std::string>& envi
     if (!driver) return nullptr;
     const bool ready = wait_until(
         [&] {
-            const auto state = driver->execute("return document.readyState === 'complete' && !!window.__SHELL_BRIDGE__");
+            const auto state =
+                driver->execute("return document.readyState === 'complete' && !!window.__SHELL_BRIDGE__");
             return state.ok() && state.value() == true;
         },
         seconds(30));
@@ -52,7 +53,8 @@ TEST(Restart, BringsTheClientBackInAFreshProcessImage) {
 
     auto before = attach(environment, target);
     ASSERT_TRUE(before);
-    const auto marked = before->execute("localStorage.setItem('tenvo_test_marker', 'kept'); window.__beforeRestart = 1; return true;");
+    const auto marked =
+        before->execute("localStorage.setItem('tenvo_test_marker', 'kept'); window.__beforeRestart = 1; return true;");
     ASSERT_TRUE(marked.ok());
     const auto old_web = web_processes_of(pid);
     ASSERT_FALSE(old_web.empty());

@@ -220,8 +220,7 @@ Result<Json> WebDriver::command(const char* method, const std::string& path, con
 Result<std::string> WebDriver::new_session(const std::optional<std::string>& binary) {
     Json capabilities = Json::object();
     if (binary) {
-        capabilities["alwaysMatch"]["webkitgtk:browserOptions"] = {{"binary", *binary},
-                                                                    {"args", Json::array()}};
+        capabilities["alwaysMatch"]["webkitgtk:browserOptions"] = {{"binary", *binary}, {"args", Json::array()}};
     }
     auto answer = command("POST", "/session", {{"capabilities", capabilities}});
     if (!answer) return Error{answer.error()};

@@ -1,8 +1,8 @@
 #pragma once
 // Drives the real executable through WebKitWebDriver (W3C WebDriver), the way a user would.
 #include <libsoup/soup.h>
-#include <nlohmann/json.hpp>
 #include <sys/types.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <filesystem>
@@ -38,8 +38,7 @@ private:
 };
 
 // The current environment with `overrides` applied; an empty optional removes a variable.
-std::map<std::string, std::string> environment_with(
-    const std::map<std::string, std::optional<std::string>>& overrides);
+std::map<std::string, std::string> environment_with(const std::map<std::string, std::optional<std::string>>& overrides);
 
 int free_port();
 

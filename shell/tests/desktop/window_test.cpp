@@ -26,7 +26,8 @@ protected:
         ASSERT_TRUE(session.ok()) << session.error();
         ASSERT_TRUE(wait_until(
             [&] {
-                const auto ready = driver->execute("return document.readyState === 'complete' && !!window.__SHELL_BRIDGE__");
+                const auto ready =
+                    driver->execute("return document.readyState === 'complete' && !!window.__SHELL_BRIDGE__");
                 return ready.ok() && ready.value() == true;
             },
             seconds(30)));
@@ -40,13 +41,12 @@ protected:
             "document.getElementById('test-link')?.remove(); document.body.appendChild(a); return true;",
             Json::array({href, target}));
         EXPECT_TRUE(made.ok()) << made.error();
-        const auto element = driver->session_command("POST", "/element",
-                                             {{"using", "css selector"}, {"value", "#test-link"}});
+        const auto element =
+            driver->session_command("POST", "/element", {{"using", "css selector"}, {"value", "#test-link"}});
         EXPECT_TRUE(element.ok()) << element.error();
         if (!element) return Json();
         const auto id = element.value().begin().value().get<std::string>();
-        const auto clicked =
-            driver->session_command("POST", "/element/" + id + "/click", Json::object());
+        const auto clicked = driver->session_command("POST", "/element/" + id + "/click", Json::object());
         EXPECT_TRUE(clicked.ok()) << clicked.error();
         return clicked ? clicked.value() : Json();
     }
@@ -95,14 +95,18 @@ TEST_F(ShellWindowTest, TheCommandChannelAnswersAndRefusesAsThePageSeesIt) {
         {"plugin:window|is_resizable", Json::object(), {{"ok", true}}},
         {"plugin:path|join", {{"paths", {"/a", "b", "../c"}}}, {{"ok", "/a/c"}}},
         {"plugin:process|exit", {{"code", 0}}, {{"error", "plugin:process|exit is not allowed in window \"main\""}}},
-        {"plugin:window|set_title", {{"title", "x"}},
+        {"plugin:window|set_title",
+         {{"title", "x"}},
          {{"error", "plugin:window|set_title is not allowed in window \"main\""}}},
         {"plugin:tray|new", Json::object(), {{"error", "unknown command plugin:tray|new"}}},
-        {"plugin:menu|new", Json::object(),
+        {"plugin:menu|new",
+         Json::object(),
          {{"error", "plugin:menu|new is not supported: this shell has no menu module"}}},
-        {"plugin:opener|open_url", {{"url", "file:///etc/passwd"}},
+        {"plugin:opener|open_url",
+         {{"url", "file:///etc/passwd"}},
          {{"error", "not allowed by the opener's URL scope: the URL scheme \"file:\" is not allowed"}}},
-        {"plugin:opener|open_url", {{"url", "https://example.org/a\nb"}},
+        {"plugin:opener|open_url",
+         {{"url", "https://example.org/a\nb"}},
          {{"error",
            "not allowed by the opener's URL scope: the URL holds control characters, spaces or raw non-ASCII text"}}},
         {"plugin:opener|open_url", {{"url", std::string(2 << 20, 'a')}}, {{"error", "message too large"}}},
@@ -128,7 +132,8 @@ TEST_F(ShellWindowTest, TheCommandChannelAnswersAndRefusesAsThePageSeesIt) {
     const auto tel = driver->invoke("plugin:opener|open_url", {{"url", "tel:+81-3-1234-5678"}});
     ASSERT_TRUE(tel.ok());
     EXPECT_EQ(tel.value(), Json({{"ok", nullptr}}));
-    EXPECT_TRUE(wait_until([&] { return home.opened() == std::vector<std::string>{"tel:+81-3-1234-5678"}; }, seconds(10)));
+    EXPECT_TRUE(
+        wait_until([&] { return home.opened() == std::vector<std::string>{"tel:+81-3-1234-5678"}; }, seconds(10)));
 }
 
 TEST_F(ShellWindowTest, EventsAndChannelsReachThePageCallbacks) {
@@ -147,8 +152,9 @@ TEST_F(ShellWindowTest, EventsAndChannelsReachThePageCallbacks) {
     const auto& value = events.value();
     ASSERT_TRUE(value.contains("seen")) << value.dump();
     const auto id = value["id"];
-    EXPECT_EQ(value["seen"], Json::array({{{"event", "tenvo:test"}, {"id", id}, {"payload", {{"n", 1}, {"text", "</script>\""}}}},
-                                          {{"event", "tenvo:test"}, {"id", id}, {"payload", 2}}}));
+    EXPECT_EQ(value["seen"],
+              Json::array({{{"event", "tenvo:test"}, {"id", id}, {"payload", {{"n", 1}, {"text", "</script>\""}}}},
+                           {{"event", "tenvo:test"}, {"id", id}, {"payload", 2}}}));
 }
 
 TEST_F(ShellWindowTest, ExternalLinksGoToTheDesktopAndTheWindowStays) {
