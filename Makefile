@@ -4,7 +4,7 @@ CONFIG ?= config/dev.json
 BUILD ?= build
 export TENVO_BUILD_CONFIG := $(CONFIG)
 
-.PHONY: all setup client shell fuzzers run test bench format lint clean
+.PHONY: all setup client shell shell-dev fuzzers run dev test bench format lint clean
 
 all: shell
 
@@ -24,6 +24,15 @@ fuzzers: setup
 
 run: shell
 	@bash tools/run.sh $(BUILD)
+
+# A development shell: the client comes from the Vite dev server on port 5173 (with hot reload)
+# instead of the catalogue compiled in.
+shell-dev: client
+	cmake -S shell -B $(BUILD)/dev -G Ninja -DTENVO_BUILD_CONFIG=$(CONFIG) -DTENVO_DEV_SERVER=ON -DBUILD_TESTING=OFF > /dev/null
+	cmake --build $(BUILD)/dev --target tenvo
+
+dev: shell-dev
+	@TENVO_SHELL=$(BUILD)/dev/tenvo TENVO_VITE=1 bash tools/run.sh $(BUILD)
 
 test: shell fuzzers
 	@bash tools/test.sh $(BUILD)

@@ -15,6 +15,7 @@
 // callback id and the payload as JSON text, so no payload is ever part of script text.
 (() => {
   'use strict';
+  if (window.location.origin !== '__OWN_ORIGIN__') return;
   if (Object.prototype.hasOwnProperty.call(window, '__SHELL_BRIDGE__')) return;
   const channel = window.webkit?.messageHandlers?.__HANDLER_NAME__;
   if (!channel) return;

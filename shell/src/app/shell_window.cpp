@@ -59,8 +59,17 @@ bool may_navigate_to(std::string_view uri) {
     return uri.starts_with(kBlob) && is_own(uri.substr(kBlob.size()));
 }
 
+// WebKit's URL patterns name no port, so the pattern is the origin without it; the bridge
+// itself checks the exact origin before it exposes anything.
+std::string own_url_pattern() {
+    const std::string_view origin = own_origin();
+    const auto host_start = origin.find("://") + 3;
+    const auto port = origin.find(':', host_start);
+    return std::string(origin.substr(0, port)) + "/*";
+}
+
 void add_page_script(WebKitUserContentManager* content, const std::string& source) {
-    const std::string pattern = std::string(own_origin()) + "/*";
+    const std::string pattern = own_url_pattern();
     const std::array<const gchar*, 2> allow{pattern.c_str(), nullptr};
     WebKitUserScript* script =
         webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -137,6 +146,7 @@ Result<bool> ShellWindow::build() {
     std::string bridge(page_scripts::kBridge);
     bridge = replace_all(std::move(bridge), "__HANDLER_NAME__", kHandlerName);
     bridge = replace_all(std::move(bridge), "__DELIVER_NAME__", deliver_method_);
+    bridge = replace_all(std::move(bridge), "__OWN_ORIGIN__", own_origin());
     add_page_script(content_.get(), bridge);
     add_page_script(content_.get(), std::string(page_scripts::kLinkTakeover));
     if (startup_probe_requested()) install_startup_probe(content_.get());
