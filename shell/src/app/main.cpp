@@ -1,7 +1,9 @@
 // Start-up: the environment, the context built on its own thread, the window, the loop, and
 // the update module once the loop runs. Exit status 0 after a normal end, 101 after a fatal
 // start-up or run error.
+#include <glib-unix.h>
 #include <gtk/gtk.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -176,6 +178,18 @@ int run(int argc, char** argv) {
             return G_SOURCE_REMOVE;
         },
         &setup, nullptr);
+
+    // An interrupt or a termination request ends the loop like closing the window, so the web
+    // engine can finish writing what the client stored.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        g_unix_signal_add(
+            signal,
+            +[](gpointer /*data*/) -> gboolean {
+                gtk_main_quit();
+                return G_SOURCE_CONTINUE;
+            },
+            nullptr);
+    }
 
     // 7. The loop, until the window closes or a restart is asked for (9).
     gtk_main();

@@ -163,6 +163,11 @@ Result<bool> ShellWindow::build() {
     g_signal_connect(web_view_, "query-permission-state", G_CALLBACK(&ShellWindow::on_permission_query), this);
     g_signal_connect(web_view_, "create", G_CALLBACK(&ShellWindow::on_create), this);
     g_signal_connect(web_view_, "web-process-terminated", G_CALLBACK(&ShellWindow::on_web_process_terminated), this);
+    // window.close() from the page and WebDriver's close-window end the window like its close button.
+    g_signal_connect_swapped(web_view_, "close", G_CALLBACK(+[](ShellWindow* self) {
+                                 if (self->window_ != nullptr) gtk_widget_destroy(self->window_);
+                             }),
+                             this);
 
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     GtkWindow* window = GTK_WINDOW(window_);

@@ -1,6 +1,8 @@
 // Restart and the environment the shell hands its web processes.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <set>
 
 #include "webdriver.hpp"
@@ -79,6 +81,36 @@ TEST(Restart, BringsTheClientBackInAFreshProcessImage) {
         "return [location.href, localStorage.getItem('tenvo_test_marker'), typeof window.__beforeRestart]");
     ASSERT_TRUE(state.ok()) << state.error();
     EXPECT_EQ(state.value(), Json::array({"tenvo://localhost/index.html", "kept", "undefined"}));
+}
+
+TEST(Exit, ClosingTheWindowOrTerminatingEndsWithStatusZero) {
+    const ScratchHome home;
+    const std::string target = "127.0.0.1:" + std::to_string(free_port());
+    auto variables = home.variables();
+    variables["WEBKIT_INSPECTOR_SERVER"] = target;
+    const auto environment = environment_with(variables);
+    auto shell = ChildProcess::spawn({TENVO_EXECUTABLE}, environment);
+    ASSERT_TRUE(shell.ok()) << shell.error();
+    auto driver = attach(environment, target);
+    ASSERT_TRUE(driver);
+    (void)driver->session_command("DELETE", "/window");
+    EXPECT_TRUE(wait_until([&] { return shell.value()->exited(); }, seconds(15)));
+    EXPECT_EQ(shell.value()->exit_status(), 0);
+
+    auto second = ChildProcess::spawn({TENVO_EXECUTABLE}, environment);
+    ASSERT_TRUE(second.ok());
+    ASSERT_TRUE(attach(environment, target));
+    kill(second.value()->pid(), SIGTERM);
+    EXPECT_TRUE(wait_until([&] { return second.value()->exited(); }, seconds(15)));
+    EXPECT_EQ(second.value()->exit_status(), 0);
+}
+
+TEST(Exit, NoDisplayIsAFatalStartUpError) {
+    auto shell = ChildProcess::spawn({TENVO_EXECUTABLE},
+                                     environment_with({{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}}));
+    ASSERT_TRUE(shell.ok());
+    EXPECT_TRUE(wait_until([&] { return shell.value()->exited(); }, seconds(15)));
+    EXPECT_EQ(shell.value()->exit_status(), 101);
 }
 
 TEST(Environment, DmabufRendererVariableReachesTheWebProcess) {

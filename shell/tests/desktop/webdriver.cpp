@@ -37,7 +37,10 @@ Result<std::unique_ptr<ChildProcess>> ChildProcess::spawn(const std::vector<std:
 
 bool ChildProcess::exited() {
     int status = 0;
-    if (!exited_ && waitpid(pid_, &status, WNOHANG) == pid_) exited_ = true;
+    if (!exited_ && waitpid(pid_, &status, WNOHANG) == pid_) {
+        exited_ = true;
+        exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     return exited_;
 }
 

@@ -30,11 +30,14 @@ public:
 
     [[nodiscard]] pid_t pid() const { return pid_; }
     bool exited();
+    // The exit status once exited() holds; -1 when it ended by a signal.
+    [[nodiscard]] int exit_status() const { return exit_status_; }
 
 private:
     explicit ChildProcess(pid_t pid) : pid_(pid) {}
     pid_t pid_;
     bool exited_ = false;
+    int exit_status_ = -1;
 };
 
 // The current environment with `overrides` applied; an empty optional removes a variable.
