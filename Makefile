@@ -4,7 +4,7 @@ CONFIG ?= config/dev.json
 BUILD ?= build
 export TENVO_BUILD_CONFIG := $(CONFIG)
 
-.PHONY: all setup client shell shell-dev fuzzers run dev test bench format lint clean
+.PHONY: all setup client shell shell-dev fuzzers run dev install test bench format lint clean
 
 all: shell
 
@@ -33,6 +33,11 @@ shell-dev: client
 
 dev: shell-dev
 	@TENVO_SHELL=$(BUILD)/dev/tenvo TENVO_VITE=1 bash tools/run.sh $(BUILD)
+
+# The executable, its desktop entry and icons under PREFIX (default /usr/local).
+PREFIX ?= /usr/local
+install: shell
+	cmake --install $(BUILD)/shell --prefix $(PREFIX)
 
 test: shell fuzzers
 	@bash tools/test.sh $(BUILD)
