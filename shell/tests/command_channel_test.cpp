@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ipc/channel.hpp"
 #include "ipc/command.hpp"
 #include "ipc/grants.hpp"
 #include "ipc/router.hpp"
@@ -287,6 +288,45 @@ TEST(JsonText, InvalidUtf8IsReplacedNotThrown) {
     EXPECT_EQ(to_json_text(value),
               "\"a\xEF\xBF\xBD"
               "b\"");
+}
+
+}  // namespace
+}  // namespace tenvo::ipc
+
+namespace tenvo::ipc {
+namespace {
+
+TEST(Channel, ReadsOnlyWellFormedChannelArguments) {
+    const std::vector<std::pair<Json, std::optional<std::uint32_t>>> cases{
+        {"__CHANNEL__:1", 1U},
+        {"__CHANNEL__:4294967295", 4294967295U},
+        {"__CHANNEL__:4294967296", std::nullopt},
+        {"__CHANNEL__:0", std::nullopt},
+        {"__CHANNEL__:07", std::nullopt},
+        {"__CHANNEL__:", std::nullopt},
+        {"__CHANNEL__:12x", std::nullopt},
+        {"__CHANNEL__:-1", std::nullopt},
+        {"__channel__:1", std::nullopt},
+        {12, std::nullopt},
+        {nullptr, std::nullopt},
+    };
+    for (const auto& [value, id] : cases) EXPECT_EQ(channel_id(value), id) << value.dump();
+}
+
+TEST(Channel, NumbersMessagesAndEndsWithTheCount) {
+    std::vector<std::pair<std::uint32_t, Json>> delivered;
+    Channel channel(7, [&](std::uint32_t id, const Json& payload) { delivered.emplace_back(id, payload); });
+    channel.send({{"event", "Started"}});
+    channel.send({{"event", "Finished"}});
+    channel.end();
+    channel.end();
+    channel.send("late");
+    const std::vector<std::pair<std::uint32_t, Json>> expected{
+        {7, {{"index", 0}, {"message", {{"event", "Started"}}}}},
+        {7, {{"index", 1}, {"message", {{"event", "Finished"}}}}},
+        {7, {{"end", true}, {"index", 2}}},
+    };
+    EXPECT_EQ(delivered, expected);
 }
 
 }  // namespace

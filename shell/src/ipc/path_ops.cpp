@@ -1,6 +1,5 @@
 #include "ipc/path_ops.hpp"
 
-#include <ranges>
 #include <vector>
 
 namespace tenvo::ipc::path {
@@ -59,7 +58,8 @@ std::string join(std::span<const std::string> parts) {
 
 std::string resolve(std::span<const std::string> parts, std::string_view base) {
     std::string resolved;
-    for (const auto& part : std::views::reverse(parts)) {
+    for (std::size_t i = parts.size(); i-- > 0;) {
+        const auto& part = parts[i];
         if (part.empty()) continue;
         resolved = resolved.empty() ? part : std::string(part).append("/").append(resolved);
         if (is_absolute(part)) return normalize(resolved);
