@@ -111,6 +111,12 @@ TEST_F(ShellWindowTest, TheCommandChannelAnswersAndRefusesAsThePageSeesIt) {
            "not allowed by the opener's URL scope: the URL holds control characters, spaces or raw non-ASCII text"}}},
         {"plugin:opener|open_url", {{"url", std::string(2 << 20, 'a')}}, {{"error", "message too large"}}},
         {"not-a-command", Json::object(), {{"error", "malformed command identifier"}}},
+        {"plugin:opener|reveal_item_in_dir",
+         {{"path", "relative/file.pdf"}},
+         {{"error", "reveal_item_in_dir: no such file: relative/file.pdf"}}},
+        {"plugin:opener|reveal_item_in_dir",
+         {{"path", "/nonexistent/file.pdf"}},
+         {{"error", "reveal_item_in_dir: no such file: /nonexistent/file.pdf"}}},
     };
     for (const auto& c : cases) {
         auto answer = driver->invoke(c.cmd, c.args);
@@ -181,6 +187,62 @@ TEST_F(ShellWindowTest, ExternalLinksGoToTheDesktopAndTheWindowStays) {
     const auto still = driver->execute("return location.href");
     ASSERT_TRUE(still.ok());
     EXPECT_EQ(still.value(), "tenvo://localhost/index.html");
+}
+
+TEST_F(ShellWindowTest, TheLinkTakeoverDecidesByButtonModifiersTargetAndScheme) {
+    // Each case clicks a fresh anchor; a listener added after the shell's records whether the
+    // shell took the click over (it cancels it) and then cancels it itself, so nothing navigates.
+    const auto decided = driver->execute(R"js(
+        const cases = [
+          { href: 'https://example.org/blank', target: '_blank', init: {}, expect: true },
+          { href: 'https://example.org/ctrl', target: '', init: { ctrlKey: true }, expect: true },
+          { href: 'https://example.org/shift', target: '', init: { shiftKey: true }, expect: true },
+          { href: 'mailto:jobs@example.org', target: '_blank', init: {}, expect: true },
+          { href: 'tel:+81312345678', target: '_blank', init: {}, expect: true },
+          { href: 'https://example.org/plain', target: '', init: {}, expect: false },
+          { href: 'https://example.org/meta', target: '_blank', init: { metaKey: true }, expect: false },
+          { href: 'https://example.org/alt', target: '_blank', init: { altKey: true }, expect: false },
+          { href: 'https://example.org/middle', target: '_blank', init: { button: 1 }, expect: false },
+          { href: 'ftp://example.org/file', target: '_blank', init: {}, expect: false },
+          { href: 'file:///etc/passwd', target: '_blank', init: {}, expect: false },
+          { href: 'https://example.org/cancelled', target: '_blank', init: {}, cancelFirst: true, expect: false },
+          { href: 'https://example.org/shadow', target: '_blank', init: {}, shadow: true, expect: true },
+        ];
+        const results = [];
+        for (const c of cases) {
+          const host = document.createElement('div');
+          document.body.appendChild(host);
+          const root = c.shadow ? host.attachShadow({ mode: 'open' }) : host;
+          const a = document.createElement('a');
+          a.href = c.href;
+          if (c.target) a.target = c.target;
+          const inner = document.createElement('span');
+          inner.textContent = 'x';
+          a.appendChild(inner);
+          root.appendChild(a);
+          if (c.cancelFirst) a.addEventListener('click', (e) => e.preventDefault());
+          let takenByShell = null;
+          const after = (e) => { takenByShell = e.defaultPrevented; e.preventDefault(); };
+          window.addEventListener('click', after);
+          inner.dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true, composed: true, button: 0, ...c.init }));
+          window.removeEventListener('click', after);
+          host.remove();
+          results.push(c.cancelFirst ? false : takenByShell);
+        }
+        return results;)js");
+    ASSERT_TRUE(decided.ok()) << decided.error();
+    EXPECT_EQ(decided.value(),
+              Json::array({true, true, true, true, true, false, false, false, false, false, false, false, true}));
+    const std::vector<std::string> opened{"https://example.org/blank", "https://example.org/ctrl",
+                                          "https://example.org/shift", "mailto:jobs@example.org",
+                                          "tel:+81312345678",          "https://example.org/shadow"};
+    EXPECT_TRUE(wait_until([&] { return home.opened().size() >= opened.size(); }, seconds(10)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    auto seen = home.opened();
+    std::sort(seen.begin(), seen.end());
+    auto expected = opened;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(ShellWindowTest, InlineScriptsWithoutHashOrNonceDoNotRun) {
