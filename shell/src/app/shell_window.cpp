@@ -374,7 +374,7 @@ namespace {
 
 // What the shell knows about one download, kept on the download object.
 struct DownloadState {
-    ShellWindow* window = nullptr;
+    std::weak_ptr<ShellWindow*> window;
     std::string file_name;
     std::filesystem::path path;
     bool failed = false;
@@ -384,7 +384,7 @@ void report(const DownloadState& state, std::string_view status, std::string_vie
     ipc::Json detail = {{"state", status}, {"fileName", state.file_name}};
     if (!state.path.empty()) detail["path"] = state.path.string();
     if (!error.empty()) detail["error"] = error;
-    state.window->dispatch_dom_event("tenvo:download", detail);
+    if (const auto window = state.window.lock()) (*window)->dispatch_dom_event("tenvo:download", detail);
 }
 
 }  // namespace
@@ -394,7 +394,7 @@ void ShellWindow::track_download(WebKitDownload* download) {
         webkit_download_cancel(download);
         return;
     }
-    auto* state = new DownloadState{this, {}, {}, false};
+    auto* state = new DownloadState{alive_, {}, {}, false};
     g_object_set_data_full(G_OBJECT(download), "tenvo-download", state,
                            [](gpointer p) { delete static_cast<DownloadState*>(p); });
     g_signal_connect(download, "decide-destination",

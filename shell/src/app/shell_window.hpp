@@ -72,6 +72,8 @@ private:
     void track_download(WebKitDownload* download);
 
     int crash_reloads_ = 0;
+    // Downloads may outlive the window; they reach it only while this token lives.
+    std::shared_ptr<ShellWindow*> alive_ = std::make_shared<ShellWindow*>(this);
 
     const WindowRecord& record_;
     const ipc::Router& router_;
