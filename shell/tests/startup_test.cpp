@@ -12,6 +12,7 @@
 #include "app/downloads.hpp"
 #include "app/startup.hpp"
 #include "build_config.hpp"
+#include "updater/minisign.hpp"
 
 namespace tenvo::app {
 namespace {
@@ -52,22 +53,7 @@ TEST(UpdaterConfig, EndpointsInOrderAndTheConfiguredKeyReads) {
     EXPECT_EQ(config.endpoints[1], origin_of(build_config::kApiOrigin) + "/downloads/latest.json");
     EXPECT_EQ(config.windows_install_mode, "passive");
     EXPECT_EQ(config.pubkey.size(), 152U);
-    EXPECT_TRUE(parse_update_public_key(config.pubkey).ok());
-}
-
-TEST(UpdaterConfig, DamagedKeysAreRefused) {
-    std::string flipped(build_config::kUpdatePublicKey);
-    flipped[100] = flipped[100] == 'A' ? 'B' : 'A';
-    const std::vector<std::string> bad{
-        "",
-        "not base64!",
-        "aGVsbG8=",  // "hello"
-        // "untrusted comment: x\nAAAA\n": a key line too short to hold a key.
-        "dW50cnVzdGVkIGNvbW1lbnQ6IHgKQUFBQQo=",
-        std::string(build_config::kUpdatePublicKey).substr(0, 100),
-        flipped,
-    };
-    for (const auto& key : bad) EXPECT_FALSE(parse_update_public_key(key).ok()) << key;
+    EXPECT_TRUE(updater::parse_configured_public_key(config.pubkey).ok());
 }
 
 TEST(WindowRecord, TheOneWindow) {

@@ -1,10 +1,7 @@
 #include "app/app_config.hpp"
 
-#include <sodium.h>
-
 #include <algorithm>
 #include <initializer_list>
-#include <optional>
 #include <vector>
 
 #include "build_config.hpp"
@@ -72,42 +69,6 @@ UpdaterConfig updater_config() {
         .pubkey = cfg::kUpdatePublicKey,
         .windows_install_mode = "passive",
     };
-}
-
-namespace {
-
-std::optional<std::vector<std::uint8_t>> decode_base64(std::string_view text) {
-    std::vector<std::uint8_t> out(text.size());
-    std::size_t length = 0;
-    if (sodium_base642bin(out.data(), out.size(), text.data(), text.size(), nullptr, &length, nullptr,
-                          sodium_base64_VARIANT_ORIGINAL) != 0) {
-        return std::nullopt;
-    }
-    out.resize(length);
-    return out;
-}
-
-}  // namespace
-
-Result<UpdatePublicKey> parse_update_public_key(std::string_view base64) {
-    const auto file = decode_base64(base64);
-    if (!file) return Error{"the update public key is not Base64"};
-    const std::string_view text(reinterpret_cast<const char*>(file->data()), file->size());  // NOLINT
-    const auto newline = text.find('\n');
-    if (!text.starts_with("untrusted comment:") || newline == std::string_view::npos) {
-        return Error{"the update public key is not a minisign public-key file"};
-    }
-    auto key_line = text.substr(newline + 1);
-    while (!key_line.empty() && (key_line.back() == '\n' || key_line.back() == '\r')) key_line.remove_suffix(1);
-    const auto raw = decode_base64(key_line);
-    constexpr std::size_t kKeyBytes = 2 + 8 + 32;
-    if (!raw || raw->size() != kKeyBytes || (*raw)[0] != 'E' || (*raw)[1] != 'd') {
-        return Error{"the update public key is not an Ed25519 minisign key"};
-    }
-    UpdatePublicKey key;
-    std::copy_n(raw->begin() + 2, key.key_id.size(), key.key_id.begin());
-    std::copy_n(raw->begin() + 10, key.key.size(), key.key.begin());
-    return key;
 }
 
 std::string origin_of(std::string_view url) {

@@ -1,10 +1,7 @@
 #pragma once
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "util/result.hpp"
 
 namespace tenvo::app {
 
@@ -73,15 +70,6 @@ struct UpdaterConfig {
     std::string_view windows_install_mode;
 };
 UpdaterConfig updater_config();
-
-// A minisign Ed25519 public key.
-struct UpdatePublicKey {
-    std::array<std::uint8_t, 8> key_id{};
-    std::array<std::uint8_t, 32> key{};
-};
-// Reads the configured key: Base64 of "untrusted comment: …" and a line holding the Base64 of
-// "Ed", the key id and the key.
-Result<UpdatePublicKey> parse_update_public_key(std::string_view base64);
 
 // The scheme, host and port of a URL, without path; a `*.` wildcard host is kept.
 std::string origin_of(std::string_view url);

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <system_error>
 
 namespace tenvo::app {
 namespace {
@@ -65,7 +65,9 @@ Result<std::filesystem::path> reserve_download_path(const std::filesystem::path&
             ::close(fd);
             return path;
         }
-        if (errno != EEXIST) return Error{"cannot create " + path.string() + ": " + std::strerror(errno)};
+        if (errno != EEXIST) {
+            return Error{"cannot create " + path.string() + ": " + std::generic_category().message(errno)};
+        }
     }
     return Error{"no free file name for " + std::string(name)};
 }
