@@ -83,6 +83,35 @@ TEST(Restart, BringsTheClientBackInAFreshProcessImage) {
     EXPECT_EQ(state.value(), Json::array({"tenvo://localhost/index.html", "kept", "undefined"}));
 }
 
+TEST(Recovery, AWebProcessThatDiesIsReplacedAndTheClientReloads) {
+    const ScratchHome home;
+    const std::string target = "127.0.0.1:" + std::to_string(free_port());
+    auto variables = home.variables();
+    variables["WEBKIT_INSPECTOR_SERVER"] = target;
+    const auto environment = environment_with(variables);
+    auto shell = ChildProcess::spawn({TENVO_EXECUTABLE}, environment);
+    ASSERT_TRUE(shell.ok()) << shell.error();
+    const pid_t pid = shell.value()->pid();
+    auto before = attach(environment, target);
+    ASSERT_TRUE(before);
+    before.reset();
+    const auto old_web = web_processes_of(pid);
+    ASSERT_FALSE(old_web.empty());
+    for (const pid_t web : old_web) kill(web, SIGKILL);
+    EXPECT_TRUE(wait_until(
+        [&] {
+            const auto now = web_processes_of(pid);
+            return !now.empty() && std::none_of(now.begin(), now.end(), [&](pid_t p) { return old_web.contains(p); });
+        },
+        seconds(30)));
+    ASSERT_FALSE(shell.value()->exited());
+    auto after = attach(environment, target);
+    ASSERT_TRUE(after) << "the client did not come back";
+    const auto where = after->execute("return location.href");
+    ASSERT_TRUE(where.ok());
+    EXPECT_EQ(where.value(), "tenvo://localhost/index.html");
+}
+
 TEST(Exit, ClosingTheWindowOrTerminatingEndsWithStatusZero) {
     const ScratchHome home;
     const std::string target = "127.0.0.1:" + std::to_string(free_port());
