@@ -23,7 +23,8 @@ std::string run(const std::string& command) {
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(quiet.c_str(), "r"), ::pclose);
     if (!pipe) return out;
     std::array<char, 4096> buffer{};
-    while (const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) out.append(buffer.data(), got);
+    while (const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), pipe.get()))
+        out.append(buffer.data(), got);
     return out;
 }
 
@@ -39,8 +40,8 @@ TEST(ClientInShell, DetectsTheDesktopHostAndReachesTheStandInServer) {
                                       environment_with({}));
     ASSERT_TRUE(server.ok()) << server.error();
     const std::string admin = "curl -fsS --max-time 5 " + api;
-    ASSERT_TRUE(wait_until([&] { return run(admin + "/api/health").find("\"ok\":true") != std::string::npos; },
-                           seconds(20)))
+    ASSERT_TRUE(
+        wait_until([&] { return run(admin + "/api/health").find("\"ok\":true") != std::string::npos; }, seconds(20)))
         << "the stand-in server did not start on " << api;
 
     ScratchHome home;
