@@ -50,7 +50,7 @@ bench: shell
 	@shell/tests/desktop/under_xvfb.sh $(BUILD)/shell/bench/tenvo_startup_bench 2>/dev/null | grep -E '^[a-z_]+: '
 
 format:
-	clang-format -i $$(git ls-files 'shell/*.cpp' 'shell/*.hpp')
+	clang-format -i $$(git ls-files --cached --others --exclude-standard 'shell/*.cpp' 'shell/*.hpp')
 
 lint: shell
 	clang-tidy -p $(BUILD)/shell --quiet $$(git ls-files 'shell/src/*.cpp' 'shell/tools/*.cpp')
