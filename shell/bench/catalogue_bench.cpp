@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/app_config.hpp"
+#include "app/memory_tuning.hpp"
 #include "catalogue/embedded.hpp"
 #include "catalogue/request.hpp"
 
@@ -65,6 +66,8 @@ double median_seconds(int rounds, F&& work) {
 
 int main() {
     using namespace tenvo::catalogue;
+    // Serve as the shell does, with its allocator settings.
+    tenvo::app::tune_allocator_for_serving();
 
     // What opening the catalogue costs at process start.
     const double open_s = median_seconds(101, [] {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/app_config.hpp"
+#include "app/memory_tuning.hpp"
 #include "app/shell_window.hpp"
 #include "app/startup.hpp"
 #include "catalogue/embedded.hpp"
@@ -97,6 +98,7 @@ bool automation_requested() {
 
 int run(int argc, char** argv) {
     const LaunchRecord launch(argc, argv);
+    app::tune_allocator_for_serving();
 
     // 1. The DMA-BUF renderer is off unless the user set the variable, to whatever value.
     if (const auto value = app::dmabuf_value_for(g_getenv(app::kDmabufVariable.data()))) {
