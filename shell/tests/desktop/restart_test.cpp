@@ -3,7 +3,10 @@
 
 #include <signal.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
+#include <string>
 
 #include "webdriver.hpp"
 
@@ -43,13 +46,33 @@ std::unique_ptr<WebDriver> attach(const std::map<std::string, std::string>& envi
     return ready ? std::move(driver) : nullptr;
 }
 
+// The shell started with automation listening at a port of its own, in a scratch home.
+struct AutomatedShell {
+    ScratchHome home;
+    std::string target = "127.0.0.1:" + std::to_string(free_port());
+    std::map<std::string, std::string> environment = environment_with([this] {
+        auto variables = home.variables();
+        variables["WEBKIT_INSPECTOR_SERVER"] = target;
+        return variables;
+    }());
+    Result<std::unique_ptr<ChildProcess>> shell = ChildProcess::spawn({TENVO_EXECUTABLE}, environment);
+};
+
+// Whether the shell runs web processes again, none of them one of `old`.
+bool web_processes_replaced(pid_t shell, const std::set<pid_t>& old) {
+    return wait_until(
+        [&] {
+            const auto now = web_processes_of(shell);
+            return !now.empty() && std::none_of(now.begin(), now.end(), [&](pid_t p) { return old.contains(p); });
+        },
+        seconds(30));
+}
+
 TEST(Restart, BringsTheClientBackInAFreshProcessImage) {
-    const ScratchHome home;
-    const std::string target = "127.0.0.1:" + std::to_string(free_port());
-    auto variables = home.variables();
-    variables["WEBKIT_INSPECTOR_SERVER"] = target;
-    const auto environment = environment_with(variables);
-    auto shell = ChildProcess::spawn({TENVO_EXECUTABLE}, environment);
+    AutomatedShell launched;
+    auto& shell = launched.shell;
+    const auto& environment = launched.environment;
+    const auto& target = launched.target;
     ASSERT_TRUE(shell.ok()) << shell.error();
     const pid_t pid = shell.value()->pid();
 
@@ -66,13 +89,7 @@ TEST(Restart, BringsTheClientBackInAFreshProcessImage) {
         "setTimeout(done, 2000);");
     before.reset();
 
-    EXPECT_TRUE(wait_until(
-        [&] {
-            const auto now = web_processes_of(pid);
-            return !now.empty() && std::none_of(now.begin(), now.end(), [&](pid_t p) { return old_web.contains(p); });
-        },
-        seconds(30)))
-        << "no fresh web process";
+    EXPECT_TRUE(web_processes_replaced(pid, old_web)) << "no fresh web process";
     ASSERT_FALSE(shell.value()->exited()) << "the shell ended instead of restarting";
 
     auto after = attach(environment, target);
@@ -84,12 +101,10 @@ TEST(Restart, BringsTheClientBackInAFreshProcessImage) {
 }
 
 TEST(Recovery, AWebProcessThatDiesIsReplacedAndTheClientReloads) {
-    const ScratchHome home;
-    const std::string target = "127.0.0.1:" + std::to_string(free_port());
-    auto variables = home.variables();
-    variables["WEBKIT_INSPECTOR_SERVER"] = target;
-    const auto environment = environment_with(variables);
-    auto shell = ChildProcess::spawn({TENVO_EXECUTABLE}, environment);
+    AutomatedShell launched;
+    auto& shell = launched.shell;
+    const auto& environment = launched.environment;
+    const auto& target = launched.target;
     ASSERT_TRUE(shell.ok()) << shell.error();
     const pid_t pid = shell.value()->pid();
     auto before = attach(environment, target);
@@ -98,12 +113,7 @@ TEST(Recovery, AWebProcessThatDiesIsReplacedAndTheClientReloads) {
     const auto old_web = web_processes_of(pid);
     ASSERT_FALSE(old_web.empty());
     for (const pid_t web : old_web) kill(web, SIGKILL);
-    EXPECT_TRUE(wait_until(
-        [&] {
-            const auto now = web_processes_of(pid);
-            return !now.empty() && std::none_of(now.begin(), now.end(), [&](pid_t p) { return old_web.contains(p); });
-        },
-        seconds(30)));
+    EXPECT_TRUE(web_processes_replaced(pid, old_web));
     ASSERT_FALSE(shell.value()->exited());
     auto after = attach(environment, target);
     ASSERT_TRUE(after) << "the client did not come back";
@@ -113,12 +123,10 @@ TEST(Recovery, AWebProcessThatDiesIsReplacedAndTheClientReloads) {
 }
 
 TEST(Exit, ClosingTheWindowOrTerminatingEndsWithStatusZero) {
-    const ScratchHome home;
-    const std::string target = "127.0.0.1:" + std::to_string(free_port());
-    auto variables = home.variables();
-    variables["WEBKIT_INSPECTOR_SERVER"] = target;
-    const auto environment = environment_with(variables);
-    auto shell = ChildProcess::spawn({TENVO_EXECUTABLE}, environment);
+    AutomatedShell launched;
+    auto& shell = launched.shell;
+    const auto& environment = launched.environment;
+    const auto& target = launched.target;
     ASSERT_TRUE(shell.ok()) << shell.error();
     auto driver = attach(environment, target);
     ASSERT_TRUE(driver);
