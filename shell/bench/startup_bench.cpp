@@ -23,31 +23,12 @@
 #include <thread>
 #include <vector>
 
+#include "../tests/support/process_tree.hpp"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kRounds = 5;
-
-std::vector<pid_t> descendants(pid_t root) {
-    std::vector<pid_t> all{root};
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-            const auto name = entry.path().filename().string();
-            if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-            std::ifstream stat(entry.path() / "stat");
-            std::string text;
-            std::getline(stat, text);
-            const auto close = text.rfind(')');
-            if (close == std::string::npos) continue;
-            std::istringstream rest(text.substr(close + 2));
-            char state = 0;
-            pid_t ppid = 0;
-            rest >> state >> ppid;
-            if (ppid == all[i]) all.push_back(std::stoi(name));
-        }
-    }
-    return all;
-}
 
 long pss_kib(pid_t pid) {
     std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
@@ -97,7 +78,7 @@ std::optional<Run> measure(const std::string& binary) {
     }
     if (run) {
         std::this_thread::sleep_until(start + std::chrono::seconds(3));
-        for (const pid_t p : descendants(pid)) run->pss_kib += pss_kib(p);
+        for (const pid_t p : tenvo::testing_support::descendants_of(pid)) run->pss_kib += pss_kib(p);
     }
     close(out[0]);
     kill(pid, SIGTERM);
