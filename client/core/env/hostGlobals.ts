@@ -17,6 +17,14 @@ export interface MobileWrapper {
   isNativePlatform(): boolean;
   getPlatform(): string;
   browser?: { open(options: { url: string; presentationStyle: 'popover' | 'fullscreen' }): Promise<unknown> };
+  /** The device's own identity check (fingerprint, face), when the wrapper offers one. */
+  biometric?: MobileBiometric;
+}
+
+export interface MobileBiometric {
+  isAvailable(): Promise<boolean>;
+  /** True when the person passed the check; false when it failed or was cancelled. */
+  verify(options: { reason: string }): Promise<boolean>;
 }
 
 /** The window as host detection sees it; every field may be missing. */
