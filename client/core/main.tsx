@@ -3,6 +3,7 @@ import { MainFrame } from './MainFrame';
 import { watchDeviceEnvironment } from './env/deviceEnvironment';
 import { languageFromQuery, setInterfaceLanguage, subscribeInterfaceLanguage } from './i18n/interfaceLanguage';
 import { API_BASE, HOST_KIND, PLATFORM_NAME, remoteContent, sessionHooks } from './runtime';
+import { adminView } from './session/adminView';
 import { browserSplashHost, splashDone } from './splash';
 import './frame.css';
 
@@ -24,6 +25,8 @@ function markHost(root: HTMLElement): void {
 }
 
 async function start(doc: Document): Promise<void> {
+  // First of all: a view token must leave the address before anything can copy it.
+  adminView.initAdminView();
   enableHandwritingFont(doc);
   markHost(doc.documentElement);
   watchDeviceEnvironment(window);
@@ -41,7 +44,8 @@ async function start(doc: Document): Promise<void> {
   if (!root) return;
   await splashDone(browserSplashHost(doc, root));
   root.replaceChildren();
-  render(<MainFrame content={remoteContent} isAdminViewActive={() => sessionHooks().isAdminViewActive()} />, root);
+  const isAdminViewActive = () => adminView.isAdminViewActive() || sessionHooks().isAdminViewActive();
+  render(<MainFrame content={remoteContent} isAdminViewActive={isAdminViewActive} adminView={adminView} />, root);
   doc.documentElement.dataset.tenvoMounted = 'true';
 }
 

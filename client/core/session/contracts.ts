@@ -106,6 +106,8 @@ export interface NativeSecretStore {
 /** The authentication service as the screens and the authentication state use it. */
 export interface AuthServiceApi {
   getStoredToken(): string | null;
+  /** The refresh token, where the service can tell; a session may rest on it alone. */
+  getStoredRefreshToken?(): string | null;
   getStoredUser(): SessionUser | null;
   getSavedAccounts(): SavedAccount[];
   loginUser(email: string, password: string, role?: string, companyType?: string): Promise<AuthResult>;
