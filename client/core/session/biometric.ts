@@ -11,6 +11,11 @@ export const ENABLE_LOCK_REASON = 'Tenvo アカウントロックを有効化';
 export const UNLOCK_REASON = 'Tenvo アカウントにログイン';
 export const RELYING_PARTY_NAME = 'Tenvo App';
 export const CREDENTIAL_TIMEOUT_MS = 45_000;
+/**
+ * What the lock keeps as credential id inside the mobile wrapper, where the wrapper checks the
+ * person itself and no credential exists; any non-empty id marks the entry as lockable.
+ */
+export const WRAPPER_CREDENTIAL_ID = 'wrapper';
 const CHALLENGE_BYTES = 32;
 const MAX_USER_HANDLE_BYTES = 64;
 /** Authenticator data: 32 bytes of relying-party hash, then the flags; bit 2 says "user verified". */
@@ -79,8 +84,7 @@ function mobileBiometric(module: MobileBiometric): BiometricApi {
     isBiometricSupported: available,
     async createCredential(): Promise<CreateResult> {
       if (!(await available())) return failed('unsupported');
-      // The wrapper checks the person itself: there is no credential to keep.
-      return (await check(ENABLE_LOCK_REASON)) ? { ok: true, credentialId: '' } : failed('cancelled');
+      return (await check(ENABLE_LOCK_REASON)) ? { ok: true, credentialId: WRAPPER_CREDENTIAL_ID } : failed('cancelled');
     },
     async verifyCredential(): Promise<VerifyResult> {
       if (!(await available())) return failed('biometric_unavailable');

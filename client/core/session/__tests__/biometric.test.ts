@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { HostWindow, MobileBiometric } from '../../env/hostGlobals';
-import { base64UrlToBytes, createBiometric, ENABLE_LOCK_REASON, UNLOCK_REASON, type BiometricDeps, type CredentialsContainerLike } from '../biometric';
+import { base64UrlToBytes, createBiometric, ENABLE_LOCK_REASON, UNLOCK_REASON, type BiometricDeps, type CredentialsContainerLike, WRAPPER_CREDENTIAL_ID } from '../biometric';
 
 const entry = { userId: 'user-1', email: 'aziz@example.com', fullName: 'Aziz' };
 const domError = (name: string) => Object.assign(new Error(name), { name });
@@ -121,8 +121,8 @@ describe('biometric gate in the mobile wrapper and the desktop shell', () => {
     const create = vi.fn();
     const { api } = web({ create, get: create }, true, wrapper({ isAvailable: async () => true, verify }));
     expect(await api.isBiometricSupported()).toBe(true);
-    expect(await api.createCredential(entry)).toEqual({ ok: true, credentialId: '' });
-    expect(await api.verifyCredential('')).toEqual({ ok: true });
+    expect(await api.createCredential(entry)).toEqual({ ok: true, credentialId: WRAPPER_CREDENTIAL_ID });
+    expect(await api.verifyCredential(WRAPPER_CREDENTIAL_ID)).toEqual({ ok: true });
     expect(verify.mock.calls).toEqual([[{ reason: ENABLE_LOCK_REASON }], [{ reason: UNLOCK_REASON }]]);
     expect(ENABLE_LOCK_REASON).toBe('Tenvo アカウントロックを有効化');
     expect(UNLOCK_REASON).toBe('Tenvo アカウントにログイン');
@@ -137,7 +137,7 @@ describe('biometric gate in the mobile wrapper and the desktop shell', () => {
     const { api } = web({}, true, wrapper(module));
     expect(await api.isBiometricSupported()).toBe(supported);
     expect(await api.createCredential(entry)).toEqual({ ok: false, reason: createReason });
-    expect(await api.verifyCredential('')).toEqual({ ok: false, reason: verifyReason });
+    expect(await api.verifyCredential(WRAPPER_CREDENTIAL_ID)).toEqual({ ok: false, reason: verifyReason });
   });
 
   it.each([
