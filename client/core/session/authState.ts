@@ -13,6 +13,7 @@ export const APP_STATE_EVENT = 'tenvo:app-state';
 export const REVALIDATE_INTERVAL_MS = 60_000;
 /** The state empties this long after an administrator view runs out. */
 export const VIEW_EXPIRY_GRACE_MS = 25;
+const MAX_TIMER_MS = 2_147_483_647;
 
 export interface AuthStateSnapshot {
   readonly user: SessionUser | null;
@@ -270,10 +271,17 @@ export function createAuthStateController(deps: AuthStateDeps): AuthStateControl
       listen(SESSION_EXPIRED_EVENT, onSessionExpired);
       stops.push(service.subscribeAuthSync(onSyncMessage));
       if (adminView.isAdminViewActive()) {
-        const timer = deps.setTimeout(() => {
+        let timer: unknown;
+        // Timers wrap around past about 24.8 days; a longer view waits in steps.
+        const awaitViewEnd = () => {
+          if (adminView.isAdminViewActive()) {
+            timer = deps.setTimeout(awaitViewEnd, Math.min(adminView.adminViewRemainingMs() + VIEW_EXPIRY_GRACE_MS, MAX_TIMER_MS));
+            return;
+          }
           generation += 1;
           empty();
-        }, adminView.adminViewRemainingMs() + VIEW_EXPIRY_GRACE_MS);
+        };
+        awaitViewEnd();
         stops.push(() => deps.clearTimeout(timer));
       }
       void refreshUser();

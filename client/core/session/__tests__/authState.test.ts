@@ -212,11 +212,14 @@ describe('session end signals', () => {
     expect(f.service.fetchCurrentUser.mock.calls.length).toBe(fetches + 1);
   });
 
-  it('empties the state 25 ms after an administrator view runs out', async () => {
-    const f = authFixture({ view: { active: true, remainingMs: 1_000 } });
+  it.each([
+    ['a short view', 1_000],
+    ['a view longer than a timer can wait', 30 * 86_400_000],
+  ])('empties the state 25 ms after %s runs out', async (_name, remainingMs) => {
+    const f = authFixture({ view: { active: true, remainingMs } });
     f.controller.start();
     await flush();
-    vi.advanceTimersByTime(1_024);
+    vi.advanceTimersByTime(remainingMs + 24);
     expect(f.controller.getState().isAuthenticated).toBe(true);
     vi.advanceTimersByTime(1);
     expect(f.controller.getState()).toMatchObject(signedOut);

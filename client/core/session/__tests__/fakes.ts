@@ -60,14 +60,16 @@ export function fakeService(initial: Partial<FakeSession> = {}) {
   return { s, service, broadcast };
 }
 
+/** A view that ends `remainingMs` after it is made, on the (possibly faked) clock. */
 export function fakeAdminView(initial: { active?: boolean; locked?: boolean; remainingMs?: number } = {}) {
-  const v = { active: false, locked: false, remainingMs: 0, ...initial };
+  const v = { active: false, locked: false, endsAt: Date.now() + (initial.remainingMs ?? 0), ...initial };
+  const remaining = () => (v.active ? Math.max(0, v.endsAt - Date.now()) : 0);
   const view: AdminViewApi = {
     initAdminView: () => undefined,
-    isAdminViewActive: () => v.active,
+    isAdminViewActive: () => remaining() > 0,
     isSessionTabLocked: () => v.locked,
-    getAdminViewToken: () => (v.active ? 'view-token' : null),
-    adminViewRemainingMs: () => (v.active ? v.remainingMs : 0),
+    getAdminViewToken: () => (remaining() > 0 ? 'view-token' : null),
+    adminViewRemainingMs: remaining,
     getAdminViewUser: () => null,
     setAdminViewUser: () => undefined,
     endAdminView: () => undefined,
