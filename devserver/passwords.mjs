@@ -20,16 +20,30 @@ export function hashPassword(password) {
   });
 }
 
+function decode(stored) {
+  const parts = typeof stored === 'string' ? stored.split('$') : [];
+  if (parts.length !== 6 || parts[0] !== 'scrypt') return null;
+  const [n, r, p] = parts.slice(1, 4).map(Number);
+  return { options: { N: n, r, p }, salt: Buffer.from(parts[4], 'base64url'), expected: Buffer.from(parts[5], 'base64url') };
+}
+
+const same = (key, expected) => expected.length > 0 && key.length === expected.length && timingSafeEqual(key, expected);
+
 /** Whether the password matches the stored hash; a malformed hash matches nothing. */
 export function verifyPassword(password, stored) {
-  const parts = typeof stored === 'string' ? stored.split('$') : [];
-  if (parts.length !== 6 || parts[0] !== 'scrypt') return Promise.resolve(false);
-  const [n, r, p] = parts.slice(1, 4).map(Number);
-  const salt = Buffer.from(parts[4], 'base64url');
-  const expected = Buffer.from(parts[5], 'base64url');
+  const hash = decode(stored);
+  if (!hash) return Promise.resolve(false);
   return new Promise((resolve) => {
-    scrypt(password, salt, expected.length, { N: n, r, p }, (error, key) => {
-      resolve(!error && key.length === expected.length && timingSafeEqual(key, expected));
-    });
+    scrypt(password, hash.salt, hash.expected.length, hash.options, (error, key) => resolve(!error && same(key, hash.expected)));
   });
+}
+
+export function verifyPasswordSync(password, stored) {
+  const hash = decode(stored);
+  if (!hash) return false;
+  try {
+    return same(scryptSync(password, hash.salt, hash.expected.length, hash.options), hash.expected);
+  } catch {
+    return false;
+  }
 }

@@ -3,7 +3,7 @@ import Database from 'better-sqlite3';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { demoAppConfig, demoContent, demoJobs, demoSchools, demoUsers } from './demoData.mjs';
-import { hashPasswordSync } from './passwords.mjs';
+import { hashPasswordSync, verifyPasswordSync } from './passwords.mjs';
 import { DEFAULT_DEMO_PASSWORD } from './settings.mjs';
 
 const SCHEMA_VERSION = 2;
@@ -101,6 +101,7 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
   const seed = db.transaction(() => {
     db.exec('DELETE FROM documents; DELETE FROM records; DELETE FROM users; DELETE FROM sessions; DELETE FROM refresh_tokens;');
     for (const user of demoUsers()) addUser(user, demoHash(user.id, demoPassword));
+    setMeta.run('demo_password', demoHash('demo_password', demoPassword));
     const now = new Date().toISOString();
     putDoc.run('content', JSON.stringify(demoContent()), now);
     putDoc.run('app-config', JSON.stringify(demoAppConfig(webOrigin)), now);
@@ -109,6 +110,14 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
     setMeta.run('schema', String(SCHEMA_VERSION));
   });
   if (getMeta.get('schema')?.value !== String(SCHEMA_VERSION)) seed();
+  else if (!verifyPasswordSync(demoPassword, getMeta.get('demo_password')?.value)) {
+    // Started with another demo password than the folder was made with: the demo accounts follow.
+    const setPassword = db.prepare('UPDATE users SET password_hash = ? WHERE id = ?');
+    db.transaction(() => {
+      for (const user of demoUsers()) setPassword.run(demoHash(user.id, demoPassword), user.id);
+      setMeta.run('demo_password', demoHash('demo_password', demoPassword));
+    })();
+  }
 
   return {
     document(name) {

@@ -1,12 +1,17 @@
 // Accounts and sessions of the stand-in server: sign-in, access tokens, refresh rotation with
 // reuse detection, sign-out, the sessions list, registration, the profile and the read-only view.
 import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
 import { createHmac } from 'node:crypto';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { after, afterEach, before, beforeEach, describe, it } from 'node:test';
+import { dirname, join } from 'node:path';
+import { after, before, beforeEach, describe, it } from 'node:test';
+import { fileURLToPath } from 'node:url';
 import { createDevServer } from '../server.mjs';
+import { readSettings } from '../settings.mjs';
+
+const serverPath = join(dirname(fileURLToPath(import.meta.url)), '..', 'server.mjs');
 
 const SECRET = 'a-test-secret-that-only-these-tests-know';
 const PASSWORD = 'tenvo-demo-2026';
@@ -137,6 +142,7 @@ describe('access tokens', () => {
       'signed with another secret': forge({ alg: 'HS256', typ: 'JWT' }, claims, 'another-secret'),
       'alg none, no signature': `${b64({ alg: 'none', typ: 'JWT' })}.${payload}.`,
       'alg none, old signature': `${b64({ alg: 'none', typ: 'JWT' })}.${payload}.${signature}`,
+      'alg none, signed as HS256': forge({ alg: 'none', typ: 'JWT' }, claims),
       'alg HS512 with the right secret': forge({ alg: 'HS512', typ: 'JWT' }, claims, SECRET, 'sha512'),
       'alg HS384 relabelled as HS256': `${b64({ alg: 'HS384' })}.${payload}.${signature}`,
       'no exp': forge({ alg: 'HS256' }, { sub: 'usr_demo_driver', sid: sessionId, role: 'driver', iat: claims.iat }),
@@ -519,5 +525,83 @@ describe('request log, scripting and reset', () => {
       accessTtlSeconds: 900,
       refreshTtlSeconds: 2_592_000,
     });
+  });
+});
+
+describe('settings', () => {
+  it('reads the secret, the demo password and the port from the command line, then the environment, then the defaults', () => {
+    const env = { TENVO_DEVSERVER_JWT_SECRET: 'env-secret', TENVO_DEMO_PASSWORD: 'env-password', TENVO_DEV_PORT: '8801' };
+    const cases = [
+      [[], {}, { port: 8787, jwtSecret: undefined, demoPassword: PASSWORD }],
+      [[], env, { port: 8801, jwtSecret: 'env-secret', demoPassword: 'env-password' }],
+      [['--jwt-secret', 'cli-secret', '--demo-password', 'cli-password', '--port', '9001'], env, { port: 9001, jwtSecret: 'cli-secret', demoPassword: 'cli-password' }],
+      [['--jwt-secret', '', '--demo-password', ''], { TENVO_DEVSERVER_JWT_SECRET: '' }, { port: 8787, jwtSecret: undefined, demoPassword: PASSWORD }],
+    ];
+    for (const [argv, environment, expected] of cases) {
+      const { port, jwtSecret, demoPassword } = readSettings(['node', 'server.mjs', ...argv], environment);
+      assert.deepEqual({ port, jwtSecret, demoPassword }, expected, JSON.stringify([argv, environment]));
+    }
+  });
+
+  it('signs with the configured secret and lets the demo accounts follow the configured password across restarts', async () => {
+    const dir = freshDir();
+    const startWith = async (options) => {
+      const server = createDevServer({ dataDir: dir, clientDir: join(dir, 'none'), ...options });
+      const url = `http://127.0.0.1:${(await server.listen(0)).port}`;
+      const post = async (path, body) => (await fetch(`${url}${path}`, { method: 'POST', body: JSON.stringify(body) })).json();
+      const get = async (token) => (await fetch(`${url}/api/auth/me`, { headers: { authorization: `Bearer ${token}` } })).json();
+      return { server, post, get };
+    };
+    const a = await startWith({ jwtSecret: 'secret-a', demoPassword: 'alpha-password' });
+    const first = await a.post('/api/auth/login', { email: DRIVER, password: 'alpha-password' });
+    assert.equal(first.success, true);
+    assert.equal(first.token.split('.')[2], forge({ alg: 'HS256', typ: 'JWT' }, claimsOf(first.token), 'secret-a').split('.')[2]);
+    assert.equal((await a.post('/api/auth/login', { email: DRIVER, password: PASSWORD })).code, 'INVALID_CREDENTIALS');
+    await a.server.close();
+
+    const b = await startWith({ jwtSecret: 'secret-b', demoPassword: 'beta-password' });
+    try {
+      assert.equal((await b.post('/api/auth/login', { email: DRIVER, password: 'alpha-password' })).code, 'INVALID_CREDENTIALS');
+      assert.equal((await b.post('/api/auth/login', { email: DRIVER, password: 'beta-password' })).success, true);
+      assert.equal((await b.get(first.token)).code, 'TOKEN_INVALID');
+      // The session outlives the restart: its refresh token gets a token signed with the new secret.
+      const renewed = await b.post('/api/auth/refresh', { refreshToken: first.refreshToken });
+      assert.equal((await b.get(renewed.token)).user.id, 'usr_demo_driver');
+    } finally {
+      await b.server.close();
+    }
+  });
+
+  it('runs from the command line with the secret from the environment and never prints it', async () => {
+    const run = async (env) => {
+      const child = spawn(process.execPath, [serverPath, '--port', '0', '--data', freshDir()], { env: { ...process.env, ...env }, stdio: ['ignore', 'pipe', 'pipe'] });
+      let output = '';
+      child.stdout.on('data', (chunk) => (output += chunk));
+      child.stderr.on('data', (chunk) => (output += chunk));
+      const port = await new Promise((resolvePort, reject) => {
+        child.stdout.on('data', () => {
+          const match = /listening on http:\/\/[\d.]+:(\d+)/.exec(output);
+          if (match) resolvePort(Number(match[1]));
+        });
+        child.once('exit', (code) => reject(new Error(`server exited with ${code}: ${output}`)));
+      });
+      return { child, port, output: () => output };
+    };
+    const configured = await run({ TENVO_DEVSERVER_JWT_SECRET: 'from-the-environment-42', TENVO_DEMO_PASSWORD: 'env-demo-password' });
+    try {
+      const res = await fetch(`http://127.0.0.1:${configured.port}/api/auth/login`, {
+        method: 'POST',
+        body: JSON.stringify({ email: DRIVER, password: 'env-demo-password' }),
+      });
+      const { token } = await res.json();
+      assert.equal(token, forge({ alg: 'HS256', typ: 'JWT' }, claimsOf(token), 'from-the-environment-42'));
+      assert.ok(!configured.output().includes('from-the-environment-42'));
+      assert.ok(!configured.output().includes('random secret'));
+    } finally {
+      configured.child.kill();
+    }
+    const unconfigured = await run({ TENVO_DEVSERVER_JWT_SECRET: '' });
+    unconfigured.child.kill();
+    assert.equal(unconfigured.output().match(/random secret/g)?.length, 1);
   });
 });

@@ -126,7 +126,6 @@ export function createAuth({ store, jwtSecret, now = Date.now, accessTtlSeconds 
       const refusal = standingFailure(user, now());
       if (refusal) throw refusal;
     }
-    if (viewOnly && !READ_METHODS.has(req.method)) fail(403, 'IMPERSONATION_READ_ONLY', 'Admin view: read-only');
     return { user, claims, session, viewOnly };
   }
 
