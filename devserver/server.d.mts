@@ -79,7 +79,7 @@ export interface AuthStats extends AuthSettings {
   /** Rotated refresh tokens presented again (each ended its session). */
   refreshReuses: number;
   logoutCalls: number;
-  /** Sessions ever started since the last reset, and those not ended. */
+  /** Sessions started since the last reset, and those not ended (revoked). */
   sessions: number;
   liveSessions: number;
 }

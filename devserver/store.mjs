@@ -8,12 +8,12 @@ import { DEFAULT_DEMO_PASSWORD } from './settings.mjs';
 
 const SCHEMA_VERSION = 2;
 
-// Hashing is slow by design; a reset within one process reuses the demo accounts' hashes.
+// Hashing is slow by design: the demo accounts share one salted hash of their (published) common
+// password, made once per process and password.
 const demoHashes = new Map();
-function demoHash(userId, password) {
-  const key = `${userId}\0${password}`;
-  if (!demoHashes.has(key)) demoHashes.set(key, hashPasswordSync(password));
-  return demoHashes.get(key);
+function demoHash(password) {
+  if (!demoHashes.has(password)) demoHashes.set(password, hashPasswordSync(password));
+  return demoHashes.get(password);
 }
 
 function splitUser({ status, until, reason, ...body }) {
@@ -84,7 +84,11 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
   const updateUserStatus = db.prepare('UPDATE users SET status = ?, status_until = ?, status_reason = ? WHERE id = ?');
   const insertSession = db.prepare('INSERT INTO sessions (id, user_id, device, created_at, last_seen_at) VALUES (?, ?, ?, ?, ?)');
   const sessionById = db.prepare('SELECT * FROM sessions WHERE id = ?');
-  const liveSessionsOf = db.prepare('SELECT * FROM sessions WHERE user_id = ? AND revoked_at IS NULL ORDER BY last_seen_at DESC, id');
+  // Live: not ended, and still holding a refresh token that can be exchanged.
+  const liveSessionsOf = db.prepare(`
+    SELECT * FROM sessions s WHERE user_id = ? AND revoked_at IS NULL
+      AND EXISTS (SELECT 1 FROM refresh_tokens t WHERE t.session_id = s.id AND t.rotated_at IS NULL AND t.expires_at > ?)
+    ORDER BY last_seen_at DESC, id`);
   const touchSession = db.prepare('UPDATE sessions SET last_seen_at = ?, device = ? WHERE id = ?');
   const revokeSession = db.prepare('UPDATE sessions SET revoked_at = ?, revoked_reason = ? WHERE id = ? AND revoked_at IS NULL');
   const revokeSessionsOf = db.prepare('UPDATE sessions SET revoked_at = ?, revoked_reason = ? WHERE user_id = ? AND revoked_at IS NULL');
@@ -100,8 +104,8 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
 
   const seed = db.transaction(() => {
     db.exec('DELETE FROM documents; DELETE FROM records; DELETE FROM users; DELETE FROM sessions; DELETE FROM refresh_tokens;');
-    for (const user of demoUsers()) addUser(user, demoHash(user.id, demoPassword));
-    setMeta.run('demo_password', demoHash('demo_password', demoPassword));
+    for (const user of demoUsers()) addUser(user, demoHash(demoPassword));
+    setMeta.run('demo_password', demoHash(demoPassword));
     const now = new Date().toISOString();
     putDoc.run('content', JSON.stringify(demoContent()), now);
     putDoc.run('app-config', JSON.stringify(demoAppConfig(webOrigin)), now);
@@ -114,8 +118,8 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
     // Started with another demo password than the folder was made with: the demo accounts follow.
     const setPassword = db.prepare('UPDATE users SET password_hash = ? WHERE id = ?');
     db.transaction(() => {
-      for (const user of demoUsers()) setPassword.run(demoHash(user.id, demoPassword), user.id);
-      setMeta.run('demo_password', demoHash('demo_password', demoPassword));
+      for (const user of demoUsers()) setPassword.run(demoHash(demoPassword), user.id);
+      setMeta.run('demo_password', demoHash(demoPassword));
     })();
   }
 
@@ -151,7 +155,7 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
       setUserStatus: (id, { status, until = null, reason = null }) => updateUserStatus.run(status, until, reason, id).changes > 0,
       addSession: ({ id, userId, device, at }) => insertSession.run(id, userId, JSON.stringify(device), at, at),
       session: (id) => sessionFromRow(sessionById.get(id)),
-      liveSessionsOf: (userId) => liveSessionsOf.all(userId).map(sessionFromRow),
+      liveSessionsOf: (userId, nowMs) => liveSessionsOf.all(userId, nowMs).map(sessionFromRow),
       touchSession: (id, device, at) => touchSession.run(at, JSON.stringify(device), id),
       /** Revokes a live session; false when it was not live. */
       revokeSession: (id, reason, at) => revokeSession.run(at, reason, id).changes > 0,

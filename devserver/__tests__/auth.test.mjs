@@ -328,6 +328,17 @@ describe('sessions', () => {
     assert.deepEqual((await call('GET', '/api/auth/sessions', undefined, laptop.token)).body.sessions.map((s) => s.id), [laptop.sessionId]);
   });
 
+  it('leaves out sessions whose refresh token has expired', async () => {
+    dev.auth.setTtl({ refreshTtlSeconds: 60 });
+    const lapsed = await signIn();
+    dev.auth.setTtl({ refreshTtlSeconds: 3600 });
+    const kept = await signIn();
+    clock += 60_000;
+    const { sessions } = (await call('GET', '/api/auth/sessions', undefined, kept.token)).body;
+    assert.deepEqual(sessions.map((s) => s.id), [kept.sessionId]);
+    assert.notEqual(lapsed.sessionId, kept.sessionId);
+  });
+
   it('takes the device fields from the headers when the body has none', async () => {
     const res = await fetch(`${base}/api/auth/login`, {
       method: 'POST',

@@ -261,7 +261,7 @@ export function createAuth({ store, jwtSecret, now = Date.now, accessTtlSeconds 
   }
 
   function listSessions(me) {
-    const sessions = db.liveSessionsOf(me.user.id).map((s) => ({
+    const sessions = db.liveSessionsOf(me.user.id, now()).map((s) => ({
       id: s.id,
       deviceName: s.deviceName,
       platform: s.platform,
@@ -368,7 +368,7 @@ export function createAuth({ store, jwtSecret, now = Date.now, accessTtlSeconds 
       if (typeof userId === 'string') return db.revokeSessionsOf(userId, 'revoked_by_admin', iso());
       throw new Error('sessionId or userId is required');
     },
-    liveSessions: (userId) => db.liveSessionsOf(userId),
+    liveSessions: (userId) => db.liveSessionsOf(userId, now()),
     stats() {
       const { total, live } = db.sessionCounts();
       return { ...stats, sessions: total, liveSessions: live, ...settings };
