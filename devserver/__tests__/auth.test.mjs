@@ -293,6 +293,8 @@ describe('sign-out', () => {
       const res = await call('POST', '/api/auth/logout', body);
       assert.deepEqual([res.status, res.body], [200, { success: true }], JSON.stringify(body));
     }
+    const unreadable = await fetch(`${base}/api/auth/logout`, { method: 'POST', body: '{"refreshToken":' });
+    assert.equal(unreadable.status, 200);
     assert.equal((await refresh(session.refreshToken)).status, 200);
   });
 });
@@ -326,6 +328,18 @@ describe('sessions', () => {
     assert.deepEqual([revoked.status, revoked.body], [200, { success: true }]);
     assert.equal((await refresh(phone.refreshToken)).body.code, 'SESSION_REVOKED');
     assert.deepEqual((await call('GET', '/api/auth/sessions', undefined, laptop.token)).body.sessions.map((s) => s.id), [laptop.sessionId]);
+  });
+
+  it('ends one session or every session of a user from the admin API', async () => {
+    const [a, b] = [await signIn(), await signIn()];
+    const agency = await signIn('agency@demo.tenvo.example');
+    assert.deepEqual((await admin('POST', '/auth/revoke', { sessionId: a.sessionId })).body, { revoked: 1 });
+    assert.equal((await me(a.token)).body.code, 'SESSION_REVOKED');
+    assert.equal((await me(b.token)).status, 200);
+    assert.deepEqual((await admin('POST', '/auth/revoke', { userId: 'usr_demo_driver' })).body, { revoked: 1 });
+    assert.equal((await refresh(b.refreshToken)).body.code, 'SESSION_REVOKED');
+    assert.equal((await me(agency.token)).status, 200);
+    assert.equal((await admin('POST', '/auth/revoke', {})).status, 400);
   });
 
   it('leaves out sessions whose refresh token has expired', async () => {

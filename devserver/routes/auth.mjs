@@ -326,6 +326,8 @@ export function createAuth({ store, jwtSecret, now = Date.now, accessTtlSeconds 
       try {
         body = JSON.parse(rawBody);
       } catch {
+        // Sign-out never fails: a body it cannot read just names no session.
+        if (path === '/api/auth/logout') return logout(req, null);
         return [400, { success: false, error: 'The request body is not JSON.', message: 'The request body is not JSON.', code: 'VALIDATION_ERROR' }];
       }
     }
