@@ -362,6 +362,8 @@ export function createAuth({ store, jwtSecret, now = Date.now, accessTtlSeconds 
     /** Suspends, disables or reinstates an account ('active', 'suspended', 'disabled'). */
     setAccountStatus({ userId, status, until = null, reason = null }) {
       if (!['active', 'suspended', 'disabled'].includes(status)) throw new Error('status is active, suspended or disabled');
+      if (until !== null && (typeof until !== 'string' || Number.isNaN(Date.parse(until)))) throw new Error('until is an ISO time or null');
+      if (reason !== null && typeof reason !== 'string') throw new Error('reason is text or null');
       if (!db.setUserStatus(userId, { status, until, reason })) throw new Error('no such user');
     },
     /** Ends one session, or every session of a user; answers how many were live. */
