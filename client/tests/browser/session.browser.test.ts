@@ -3,6 +3,7 @@ import { fileURLToPath } from 'node:url';
 import type { BrowserContext, Page } from 'playwright-core';
 import { build, type Rollup } from 'vite';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { demoUsers } from '../../../devserver/demoData.mjs';
 import { startHarness, type Harness } from './harness';
 
 // The session modules in Chromium: the administrator view against a browser that holds a
@@ -39,7 +40,6 @@ async function serveTestPage(context: BrowserContext, origin: string, script: st
 
 const b64url = (value: string) => Buffer.from(value).toString('base64url');
 const jwt = (payload: Record<string, unknown>) => `${b64url(JSON.stringify({ alg: 'HS256', typ: 'JWT' }))}.${b64url(JSON.stringify(payload))}.c2ln`;
-const viewToken = (expMs: number) => jwt({ scope: 'impersonate', sub: 'u-viewed', exp: Math.floor(expMs / 1000) });
 
 interface SessionTestWindow {
   sessionTest: {
@@ -80,8 +80,10 @@ describe('session in Chromium', () => {
     // Without a view, this browser's session shows: the page would pick it up.
     expect(await authReport(owner)).toEqual({ authenticated: 'true', name: 'Sato Taro' });
 
+    // A view the stand-in server handed out a minute ago, for 30 seconds: it is over.
+    const { token, expiresAt } = harness.dev.auth.viewAs({ userId: demoUsers()[0]!.id, ttlSeconds: 30 });
     const tab = await context.newPage();
-    const token = viewToken(Date.now() - 1_000);
+    await tab.clock.install({ time: Date.parse(expiresAt) + 30_000 });
     await tab.goto(`${harness.baseUrl}${TEST_PATH}?from=admin#tenvo_view_as=${encodeURIComponent(token)}`);
     expect(await authReport(tab)).toEqual({ authenticated: 'false', name: '' });
     const seen = await tab.evaluate(() => ({
@@ -102,12 +104,13 @@ describe('session in Chromium', () => {
 
   it('shows the view banner on the built client and ends the view when its time runs out', async () => {
     const page = await harness.newPage();
-    const start = Date.UTC(2026, 11, 13, 1, 0, 0);
-    await page.clock.install({ time: start });
-    await page.goto(`${harness.baseUrl}/jobs?lang=en#tenvo_view_as=${viewToken(start + 65_000)}`);
+    const { token, expiresAt } = harness.dev.auth.viewAs({ userId: demoUsers()[0]!.id, ttlSeconds: 65 });
+    await page.clock.install({ time: Date.parse(expiresAt) - 65_000 });
+    await page.goto(`${harness.baseUrl}/jobs?lang=en#tenvo_view_as=${token}`);
     const banner = page.getByRole('region', { name: 'Admin preview' });
     await banner.waitFor();
-    expect(await banner.textContent()).toMatch(/^Admin preview·read-only·1:0[45]Exit$/);
+    // The page clock runs on from the view's start while the client boots.
+    expect(await banner.textContent()).toMatch(/^Admin preview·read-only·1:0\dExit$/);
     expect(await page.evaluate(() => location.pathname + location.search + location.hash)).toBe('/jobs?lang=en');
     expect(await page.locator('html.is-view-as').count()).toBe(1);
     await banner.getByRole('button', { name: 'Exit admin preview' }).focus();
