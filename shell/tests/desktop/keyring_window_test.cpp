@@ -25,17 +25,22 @@ constexpr const char* kFallbackLine =
 
 // The shell on a session bus of the test's own (with a keyring daemon when asked for), started
 // for automation in a scratch home, its stderr kept in a file. Ends before its bus does.
+enum class SecretService { running, absent, silent };
+
 class KeyringShell {
 public:
-    static Result<std::unique_ptr<KeyringShell>> start(bool with_keyring) {
+    static Result<std::unique_ptr<KeyringShell>> start(SecretService service) {
         std::unique_ptr<KeyringShell> launched(new KeyringShell());
         auto bus = TestBus::start();
         if (!bus) return Error{bus.error()};
         launched->bus_ = std::move(bus).value();
-        if (with_keyring) {
+        if (service == SecretService::running) {
             auto keyring = TestKeyring::start(*launched->bus_);
             if (!keyring) return Error{keyring.error()};
             launched->keyring_ = std::move(keyring).value();
+        } else if (service == SecretService::silent) {
+            auto held = launched->bus_->hold_secret_service_silently();
+            if (!held) return Error{held.error()};
         }
         auto variables = launched->home_.variables();
         variables["WEBKIT_INSPECTOR_SERVER"] = launched->target_;
@@ -73,6 +78,7 @@ public:
     }
 
     [[nodiscard]] const TestKeyring& keyring() const { return *keyring_; }
+    [[nodiscard]] ChildProcess& process() const { return *shell_; }
     [[nodiscard]] std::filesystem::path log_path() const { return home_.root() / "shell.log"; }
     [[nodiscard]] std::string log() const {
         std::ifstream file(log_path());
@@ -97,7 +103,7 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 }
 
 TEST(KeyringInShell, ThePageStoresASecretThatOtherProgramsFindUnderTheShellsAttributes) {
-    auto launched = KeyringShell::start(true);
+    auto launched = KeyringShell::start(SecretService::running);
     ASSERT_TRUE(launched.ok()) << launched.error();
     const auto& shell = *launched.value();
     auto driver = shell.attach();
@@ -122,7 +128,7 @@ TEST(KeyringInShell, ThePageStoresASecretThatOtherProgramsFindUnderTheShellsAttr
 }
 
 TEST(KeyringInShell, WithoutASecretServiceThePageLearnsSoAndTheShellLogsTheFallbackOnce) {
-    auto launched = KeyringShell::start(false);
+    auto launched = KeyringShell::start(SecretService::absent);
     ASSERT_TRUE(launched.ok()) << launched.error();
     const auto& shell = *launched.value();
     auto driver = shell.attach();
@@ -139,6 +145,29 @@ TEST(KeyringInShell, WithoutASecretServiceThePageLearnsSoAndTheShellLogsTheFallb
         << shell.log();
     EXPECT_EQ(occurrences(shell.log(), kFallbackLine), 1U) << shell.log();
     EXPECT_EQ(shell.log().find("rt.secret"), std::string::npos);
+}
+
+TEST(KeyringInShell, ClosingTheWindowWhileTheKeyringHangsEndsTheShellAtOnce) {
+    auto launched = KeyringShell::start(SecretService::silent);
+    ASSERT_TRUE(launched.ok()) << launched.error();
+    auto& shell = *launched.value();
+    auto driver = shell.attach();
+    ASSERT_TRUE(driver.ok()) << driver.error();
+    auto& page = *driver.value();
+    const auto sent = page.execute(
+        "window.__keyringAnswer = 'pending';"
+        "window.__SHELL_BRIDGE__.invoke('plugin:keyring|set', { key: 'tenvo_refresh_token', value: 'rt.x' })"
+        "  .then((a) => { window.__keyringAnswer = a; }, (e) => { window.__keyringAnswer = e.message; });"
+        "return true;");
+    ASSERT_TRUE(sent.ok()) << sent.error();
+    // The window still answers while the keyring does not.
+    const auto title = page.execute("return [document.title.length > 0, window.__keyringAnswer]");
+    ASSERT_TRUE(title.ok()) << title.error();
+    EXPECT_EQ(title.value(), Json::array({true, "pending"}));
+    (void)page.session_command("DELETE", "/window");
+    // Well before the bus's 25 s call timeout.
+    EXPECT_TRUE(wait_until([&] { return shell.process().exited(); }, seconds(10)));
+    EXPECT_EQ(shell.process().exit_status(), 0) << shell.log();
 }
 
 }  // namespace

@@ -164,19 +164,32 @@ Result<std::unique_ptr<TestBus>> TestBus::start() {
     g_dbus_connection_set_exit_on_close(connection, FALSE);
     bus->connection_ = adopt(connection);
     // Stands in for the desktop's prompter: every call it gets is counted (and answered with
-    // an error by GDBus, as no object is exported).
+    // an error by GDBus, as no object is exported). Calls to a silent Secret Service vanish;
+    // the two never share a bus.
     g_dbus_connection_add_filter(
         connection,
         +[](GDBusConnection* /*connection*/, GDBusMessage* message, gboolean incoming, gpointer data) -> GDBusMessage* {
-            if (incoming != FALSE && g_dbus_message_get_message_type(message) == G_DBUS_MESSAGE_TYPE_METHOD_CALL) {
-                ++*static_cast<std::atomic<int>*>(data);
+            auto* watch = static_cast<Watch*>(data);
+            if (incoming == FALSE || g_dbus_message_get_message_type(message) != G_DBUS_MESSAGE_TYPE_METHOD_CALL) {
+                return message;
             }
+            // Callers address the name's owner, this connection, so every call here is dropped.
+            if (watch->silent_secrets) {
+                g_object_unref(message);
+                return nullptr;
+            }
+            ++watch->prompts;
             return message;
         },
-        bus->prompts_.get(), nullptr);
+        bus->watch_.get(), nullptr);
     auto owned = call_bus(connection, "RequestName", g_variant_new("(su)", "org.gnome.keyring.SystemPrompter", 4U));
     if (!owned) return Error{owned.error()};
     return bus;
+}
+
+Result<bool> TestBus::hold_secret_service_silently() {
+    watch_->silent_secrets = true;
+    return call_bus(connection_.get(), "RequestName", g_variant_new("(su)", kSecrets, 4U));
 }
 
 TestBus::~TestBus() {

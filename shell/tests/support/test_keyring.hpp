@@ -32,11 +32,18 @@ public:
     [[nodiscard]] const std::filesystem::path& root() const { return root_; }
     // How often gnome-keyring asked the desktop's prompter (whose name the test bus holds) to
     // show a password dialog.
-    [[nodiscard]] int prompts_requested() const { return prompts_->load(); }
+    [[nodiscard]] int prompts_requested() const { return watch_->prompts.load(); }
+    // Takes the Secret Service's name and never answers a call to it, as a hung keyring would.
+    [[nodiscard]] Result<bool> hold_secret_service_silently();
+
+    struct Watch {
+        std::atomic<int> prompts{0};
+        std::atomic<bool> silent_secrets{false};
+    };
 
 private:
     TestBus() = default;
-    std::shared_ptr<std::atomic<int>> prompts_ = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<Watch> watch_ = std::make_shared<Watch>();
     std::filesystem::path root_;
     std::string address_;
     pid_t daemon_ = 0;
