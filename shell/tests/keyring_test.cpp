@@ -156,6 +156,10 @@ TEST_F(WithService, ALockedKeyringIsUnavailableAndNeverPrompts) {
     const auto stored = store.set("tenvo_refresh_token", "new");
     ASSERT_FALSE(stored.ok());
     EXPECT_EQ(stored.error(), kUnavailable);
+    // A locked item is not gone: deleting it must not report success.
+    const auto removed = store.remove("tenvo_refresh_token");
+    ASSERT_FALSE(removed.ok());
+    EXPECT_EQ(removed.error(), kUnavailable);
     EXPECT_EQ(g_bus->prompts_requested(), prompts_before) << "a password prompt was asked for";
     ASSERT_EQ(store.log.size(), 1U);
     EXPECT_NE(store.log.front().find("fall back to local storage"), std::string::npos) << store.log.front();

@@ -253,6 +253,33 @@ void SecretStore::store(const std::string& key, const std::string& value, Done<b
     });
 }
 
+namespace {
+
+// Deletes the items the search found unlocked; libsecret's clear skips locked ones without an
+// error, which would report a secret as gone while it is still kept.
+void clear_unlocked(const std::shared_ptr<State>& state, SecretService* service, const std::string& key,
+                    SecretStore::Done<bool> done) {
+    const auto attributes = state->attributes(key);
+    secret_service_clear(
+        service, schema(), attributes.get(), state->cancellable.get(),
+        +[](GObject* source, GAsyncResult* result, gpointer data) {
+            const std::unique_ptr<Call<bool>> call(static_cast<Call<bool>*>(data));
+            GError* raw = nullptr;
+            // False without an error: nothing was stored.
+            (void)secret_service_clear_finish(SECRET_SERVICE(source), result, &raw);
+            const GErrorPtr error(raw);
+            if (error) {
+                call->state->unavailable(error.get(), false);
+                call->done(unavailable_error());
+                return;
+            }
+            call->done(true);
+        },
+        new Call<bool>{state, std::move(done)});
+}
+
+}  // namespace
+
 void SecretStore::remove(const std::string& key, Done<bool> done) {
     auto state = state_;
     with_service(state, [state, key, done = std::move(done)](SecretService* service) mutable {
@@ -260,23 +287,36 @@ void SecretStore::remove(const std::string& key, Done<bool> done) {
             done(unavailable_error());
             return;
         }
+        struct Pending {
+            std::shared_ptr<State> state;
+            std::string key;
+            Done<bool> done;
+        };
         const auto attributes = state->attributes(key);
-        secret_service_clear(
-            service, schema(), attributes.get(), state->cancellable.get(),
+        secret_service_search(
+            service, schema(), attributes.get(),
+            static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK), state->cancellable.get(),
             +[](GObject* source, GAsyncResult* result, gpointer data) {
-                const std::unique_ptr<Call<bool>> call(static_cast<Call<bool>*>(data));
+                const std::unique_ptr<Pending> pending(static_cast<Pending*>(data));
                 GError* raw = nullptr;
-                // False without an error: nothing was stored.
-                (void)secret_service_clear_finish(SECRET_SERVICE(source), result, &raw);
+                const ObjectListPtr items(secret_service_search_finish(SECRET_SERVICE(source), result, &raw));
                 const GErrorPtr error(raw);
-                if (error) {
-                    call->state->unavailable(error.get(), false);
-                    call->done(unavailable_error());
+                bool locked = false;
+                for (GList* item = items.get(); item != nullptr; item = item->next) {
+                    locked = locked || secret_item_get_locked(SECRET_ITEM(item->data)) != FALSE;
+                }
+                if (error || locked) {
+                    pending->state->unavailable(error.get(), false, "the item is locked");
+                    pending->done(unavailable_error());
                     return;
                 }
-                call->done(true);
+                if (!items) {
+                    pending->done(true);
+                    return;
+                }
+                clear_unlocked(pending->state, SECRET_SERVICE(source), pending->key, std::move(pending->done));
             },
-            new Call<bool>{state, std::move(done)});
+            new Pending{state, key, std::move(done)});
     });
 }
 
