@@ -107,20 +107,17 @@ struct SecretStore::State {
     }
 
     // Records that the keyring cannot be used: the connection is dropped so the next call
-    // looks afresh, and the first such finding goes to the log.
-    // `why` stands in when the service gave no error.
+    // looks afresh, and the first such finding goes to the log (`why` when the service gave no
+    // error).
     void unavailable(const GError* error, bool reaching_service, std::string_view why = {}) {
         if (error != nullptr && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) return;
         service.reset();
         if (reported) return;
         reported = true;
         const std::string reason = error != nullptr ? std::string(error->message) : std::string(why);
-        log(reaching_service ? "[keyring] no Secret Service on the session bus; refresh tokens fall back to local "
-                               "storage (" +
-                                   reason + ")"
-                             : "[keyring] the keyring cannot be used without a prompt; refresh tokens fall back to "
-                               "local storage (" +
-                                   reason + ")");
+        const char* what =
+            reaching_service ? "no Secret Service on the session bus" : "the keyring cannot be used without a prompt";
+        log(std::string("[keyring] ") + what + "; refresh tokens fall back to local storage (" + reason + ")");
     }
 };
 
