@@ -1,6 +1,7 @@
 #include "test_keyring.hpp"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,8 +73,10 @@ Result<pid_t> spawn(const std::vector<std::string>& argv, const std::vector<std:
     GPid pid = 0;
     GError* raw = nullptr;
     const auto flags = static_cast<GSpawnFlags>(G_SPAWN_DO_NOT_REAP_CHILD | G_SPAWN_SEARCH_PATH);
-    if (g_spawn_async_with_pipes(nullptr, args.data(), envp.data(), flags, nullptr, nullptr, &pid, stdin_fd, nullptr,
-                                 nullptr, &raw) == FALSE) {
+    // Should the test itself be killed, its daemons go with it.
+    const GSpawnChildSetupFunc end_with_parent = [](gpointer /*data*/) { prctl(PR_SET_PDEATHSIG, SIGTERM); };
+    if (g_spawn_async_with_pipes(nullptr, args.data(), envp.data(), flags, end_with_parent, nullptr, &pid, stdin_fd,
+                                 nullptr, nullptr, &raw) == FALSE) {
         const GErrorPtr error(raw);
         return Error{"cannot start " + argv.front() + ": " + (error ? error->message : "")};
     }
