@@ -9,7 +9,13 @@ import { hostKind, platformName, pushPlatformName } from './env/hostDetection';
 import { currentWindow } from './env/hostGlobals';
 import { createAppConfigStore } from './remote/appConfig';
 import { createRemoteContentService } from './remote/remoteContentService';
+import { accountStateRegistry } from './session/accountState';
+import { applyAuthResponse } from './session/applyAuthResponse';
+import { createAuthService, type LockManagerLike } from './session/authService';
+import type { AdminViewApi, BiometricApi, NativeSecretStore } from './session/contracts';
+import { inactiveAdminView, unsupportedBiometric } from './session/inactiveSeams';
 import { SESSION_EXPIRED_EVENT, storedSessionHooks, type SessionHooks } from './session/sessionHooks';
+import { createTokenStore } from './session/tokenStore';
 import { localStore, sessionStore } from './storage/safeStorage';
 import { STORAGE_KEYS } from './storage/storageKeys';
 
@@ -96,5 +102,58 @@ export const remoteContent = createRemoteContentService({
     return () => document.removeEventListener('visibilitychange', callback);
   },
 });
+
+// Session seams: the administrator view, the biometric gate and the secret store the session
+// uses. Until their modules are wired in here, the view is never active, the gate reports no
+// authenticator, and refresh tokens stay in local storage.
+const sessionAdminView: AdminViewApi = inactiveAdminView;
+const sessionBiometric: BiometricApi = unsupportedBiometric;
+const sessionSecretStore: NativeSecretStore | null = null;
+
+const namedLocks = (): LockManagerLike | null => {
+  const locks = typeof navigator === 'undefined' ? undefined : (navigator as Navigator & { locks?: LockManager }).locks;
+  return locks ? { request: <T>(name: string, callback: () => Promise<T>) => locks.request(name, callback) as Promise<T> } : null;
+};
+
+export const tokenStore = createTokenStore({
+  local: localStore,
+  session: sessionStore,
+  now: Date.now,
+  openChannel: (name) => (typeof BroadcastChannel === 'undefined' ? null : new BroadcastChannel(name)),
+  secretStore: sessionSecretStore,
+  adminView: sessionAdminView,
+  biometric: sessionBiometric,
+  log: (message) => console.info(message),
+});
+
+export const authService = createAuthService({
+  store: tokenStore,
+  request: api.authorizedRequest,
+  apiBase: API_BASE,
+  deviceMetadata: getDeviceMetadata,
+  adminView: sessionAdminView,
+  locks: namedLocks(),
+  local: localStore,
+  session: sessionStore,
+  registry: accountStateRegistry,
+  setTimeout: (callback, ms) => globalThis.setTimeout(callback, ms),
+  clearTimeout: (handle) => globalThis.clearTimeout(handle as ReturnType<typeof setTimeout>),
+  dispatchWindowEvent: (name) => {
+    if (typeof window !== 'undefined') window.dispatchEvent(new CustomEvent(name));
+  },
+  deleteDatabase: (name) => {
+    try {
+      globalThis.indexedDB?.deleteDatabase(name);
+    } catch {
+      // no database to delete
+    }
+  },
+  log: (message, detail) => (detail === undefined ? console.warn(message) : console.warn(message, detail)),
+});
+installSessionHooks(authService.sessionHooks);
+void authService.ensureNativeTokensHydrated();
+
+/** Takes over credentials that calls such as verification hand out. */
+export const applyAuthAnswer = (answer: unknown): boolean => applyAuthResponse(answer, authService.responseSink);
 
 export const appConfig = createAppConfigStore(() => api.get(`${API_BASE}/api/app-config`, jsonRead()));

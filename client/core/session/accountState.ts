@@ -153,6 +153,8 @@ export interface AccountStateEntry {
   readonly sessionKeys?: readonly string[];
   /** Followed by a user id; removed for the purged user when drafts go too (every user for "*"). */
   readonly userPrefixes?: readonly string[];
+  /** The visitor's own local data (map places, trips): cleared by every purge and before a first sign-in. */
+  readonly clearVisitorState?: () => void;
   /** For state outside Web Storage (databases, memory). Failures are logged and skipped. */
   readonly purge?: (context: PurgeContext) => void | Promise<void>;
 }
@@ -342,6 +344,11 @@ export async function purgeAccountClientState(deps: PurgeDeps, userId: string | 
   const context: PurgeContext = { userId, scope, keepSavedAccount, clearUserDrafts, local, session };
   for (const entry of registered) {
     for (const key of entry.localKeys ?? []) local.remove(key);
+    try {
+      entry.clearVisitorState?.();
+    } catch (error) {
+      deps.log(`[session] visitor clean-up of ${entry.owner} failed`, error instanceof Error ? error.message : error);
+    }
     for (const key of entry.sessionKeys ?? []) session.remove(key);
     try {
       await entry.purge?.(context);
