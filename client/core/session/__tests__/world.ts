@@ -47,7 +47,10 @@ export function fakeServer() {
     const handler = Array.isArray(route) ? route.shift() : route;
     if (!handler) return json(404, { error: 'not found' });
     if (init.signal?.aborted) throw new DOMException('aborted', 'AbortError');
-    const answer = await handler(call);
+    const aborted = new Promise<never>((_, reject) =>
+      init.signal?.addEventListener('abort', () => reject(new DOMException('aborted', 'AbortError')), { once: true }),
+    );
+    const answer = await Promise.race([Promise.resolve(handler(call)), aborted]);
     if (answer instanceof Response) return answer;
     return answer.raw !== undefined ? new Response(answer.raw, { status: answer.status ?? 200 }) : json(answer.status ?? 200, answer.body ?? {});
   };
@@ -222,7 +225,7 @@ export function openWindow(options: WindowOptions) {
     log: (message, detail) => logs.push(detail === undefined ? message : `${message} ${String(detail)}`),
   });
   hooks = auth.sessionHooks;
-  return { auth, store, api, localData, sessionData, local, session, logs, events, deletedDatabases, registry, timers };
+  return { auth, store, api, localStore: localData, localData: localData.data, sessionData: sessionData.data, local, session, logs, events, deletedDatabases, registry, timers };
 }
 
 /** Lets queued promise callbacks and broadcast deliveries run. */
