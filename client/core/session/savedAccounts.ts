@@ -98,6 +98,8 @@ export function upsertSavedAccountList(list: readonly SavedAccount[], user: Sess
   for (const [field, value] of Object.entries(optional)) if (value !== undefined && value !== '') (entry as unknown as Record<string, unknown>)[field] = value;
 
   const rest = list.filter((_, i) => i !== index);
-  const next = options.preserveLastUsedAt ? [...rest, entry].sort((a, b) => b.lastUsedAt - a.lastUsedAt) : [entry, ...rest];
+  // Sorting is stable: entries used at the same moment keep their order.
+  const inPlace = index >= 0 ? [...rest.slice(0, index), entry, ...rest.slice(index)] : [...rest, entry];
+  const next = options.preserveLastUsedAt ? inPlace.sort((a, b) => b.lastUsedAt - a.lastUsedAt) : [entry, ...rest];
   return next.slice(0, MAX_SAVED_ACCOUNTS);
 }
