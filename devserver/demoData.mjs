@@ -153,3 +153,61 @@ export function demoAppConfig(webOrigin) {
     },
   };
 }
+
+const DEMO_DOMAIN = 'demo.tenvo.example';
+
+/**
+ * The demo accounts, one per kind of user, plus a suspended and a disabled one. They all share
+ * the demo password (a setting); `status`, `until` and `reason` describe the account's standing.
+ */
+export function demoUsers() {
+  const createdAt = dayIso(EPOCH, -30);
+  const person = (id, local, fullName, profile = {}, standing = {}) => ({
+    id,
+    email: `${local}@${DEMO_DOMAIN}`,
+    role: 'driver',
+    fullName,
+    companyName: '',
+    phone: '090-0000-0000',
+    avatar: '',
+    profileData: { fullName, email: `${local}@${DEMO_DOMAIN}`, nationality: 'Uzbekistan', visaStatus: '特定技能', ...profile },
+    verification: { status: 'none', eligible: false, missing: [], requestedAt: null },
+    deletion: null,
+    createdAt,
+    status: 'active',
+    until: null,
+    reason: null,
+    ...standing,
+  });
+  const organisation = (id, local, role, companyType, companyName, profile = {}) => ({
+    id,
+    email: `${local}@${DEMO_DOMAIN}`,
+    role,
+    fullName: companyName,
+    companyName,
+    phone: '052-000-0000',
+    avatar: '',
+    profileData: { fullName: companyName, companyName, email: `${local}@${DEMO_DOMAIN}`, ...(companyType ? { companyType } : {}), ...profile },
+    verification: { status: 'none', eligible: true, missing: ['corporateNumber'], requestedAt: null },
+    deletion: null,
+    createdAt,
+    status: 'active',
+    until: null,
+    reason: null,
+  });
+  return [
+    person('usr_demo_driver', 'driver', 'Aziz Karimov', { residenceCountry: 'JP', postalCode: '4710025' }),
+    organisation('usr_demo_logistics', 'logistics', 'company', 'logistics', '東和ロジスティクス株式会社', { companyPrefecture: 'Aichi', companyCity: '豊田市' }),
+    organisation('usr_demo_school', 'school', 'company', 'driving_school', '豊田中央自動車学校', { schoolAccreditation: 'designated', schoolCourses: ['大型', '中型'] }),
+    organisation('usr_demo_service', 'service', 'company', 'auto_service', '浜松オートサービス株式会社', { supportedVehicleClasses: ['truck'] }),
+    organisation('usr_demo_agency', 'agency', 'agency', null, 'さくら人材サポート株式会社', {
+      agencyProfile: { agencyName: 'さくら人材サポート株式会社', agencySubTypes: ['placement', 'rso'], verifiedByAdmin: true },
+    }),
+    person('usr_demo_suspended', 'suspended', 'Bekzod Tursunov', {}, {
+      status: 'suspended',
+      until: '2099-12-31T00:00:00.000Z',
+      reason: 'Repeatedly missed interviews without notice',
+    }),
+    person('usr_demo_disabled', 'disabled', 'Dilshod Rahimov', {}, { status: 'disabled', reason: 'Account closed by the operator' }),
+  ];
+}

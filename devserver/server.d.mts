@@ -30,6 +30,75 @@ export interface LoggedRequest {
   outcome: 'pending' | 'answered' | 'dropped' | 'hung' | 'closed';
 }
 
+export interface DevUser {
+  id: string;
+  email: string;
+  role: 'driver' | 'company' | 'agency';
+  fullName: string;
+  companyName: string;
+  phone?: string;
+  avatar?: string;
+  profileData: Record<string, unknown>;
+  verification?: unknown;
+  deletion?: unknown;
+  createdAt: string;
+  /** Internal standing, never answered to clients. */
+  status: AccountStatus;
+  until: string | null;
+  reason: string | null;
+  passwordHash: string;
+}
+
+export type AccountStatus = 'active' | 'suspended' | 'disabled';
+
+export interface DevSession {
+  id: string;
+  userId: string;
+  deviceId: string;
+  platform: string;
+  appVersion: string;
+  deviceName: string;
+  createdAt: string;
+  lastSeenAt: string;
+  revokedAt: string | null;
+  revokedReason: string | null;
+}
+
+export interface AuthSettings {
+  accessTtlSeconds: number;
+  refreshTtlSeconds: number;
+}
+
+export interface AuthStats extends AuthSettings {
+  loginCalls: number;
+  logins: number;
+  registrations: number;
+  refreshCalls: number;
+  /** Refresh calls answered with new tokens. */
+  refreshes: number;
+  /** Rotated refresh tokens presented again (each ended its session). */
+  refreshReuses: number;
+  logoutCalls: number;
+  /** Sessions started since the last reset, and those not ended (revoked). */
+  sessions: number;
+  liveSessions: number;
+}
+
+/** Accounts and sessions, as the admin API's /__admin/auth paths steer them. */
+export interface DevAuth {
+  /** The live token lifetimes (read-only view; change them with setTtl). */
+  readonly settings: Readonly<AuthSettings>;
+  /** Changes either lifetime (whole seconds, 1 up to 400 days); throws on a bad value. */
+  setTtl(change: Partial<AuthSettings>): AuthSettings;
+  /** A read-only view token (scope "impersonate") for a user; throws for an unknown user. */
+  viewAs(input: { userId?: string; email?: string; ttlSeconds?: number }): { token: string; expiresAt: string };
+  setAccountStatus(input: { userId: string; status: AccountStatus; until?: string | null; reason?: string | null }): void;
+  /** Ends one session or every session of a user; answers how many were live. */
+  revokeSessions(input: { sessionId?: string; userId?: string }): number;
+  liveSessions(userId: string): DevSession[];
+  stats(): AuthStats;
+}
+
 export interface DevStore {
   document(name: string): unknown;
   setDocument(name: string, body: unknown): void;
@@ -41,6 +110,7 @@ export interface DevStore {
 export interface DevServer {
   server: Server;
   store: DevStore;
+  auth: DevAuth;
   requests: LoggedRequest[];
   clearRequests(): void;
   script(rule: ScriptRule): number;
@@ -49,4 +119,20 @@ export interface DevServer {
   close(): Promise<void>;
 }
 
-export function createDevServer(options?: { clientDir?: string; assetsDir?: string; dataDir?: string; webOrigin?: string }): DevServer;
+export interface DevServerOptions {
+  clientDir?: string;
+  assetsDir?: string;
+  dataDir?: string;
+  webOrigin?: string;
+  /** Signs every token (HS256); a random secret per server when absent. */
+  jwtSecret?: string;
+  /** The demo accounts' password; "tenvo-demo-2026" when absent. */
+  demoPassword?: string;
+  /** The clock in milliseconds since the epoch (tests pass a fake one). */
+  now?: () => number;
+  /** Start values of the token lifetimes (15 minutes and 30 days when absent); reset returns to them. */
+  accessTtlSeconds?: number;
+  refreshTtlSeconds?: number;
+}
+
+export function createDevServer(options?: DevServerOptions): DevServer;

@@ -1,7 +1,9 @@
 // Stand-in for the platform's API server and the outside services, on loopback only.
 // It also serves the built client (client/dist with assets/ beside it), so a browser can load
 // the client from the same origin as the API, as the public web site does.
-//   node server.mjs [--port 8787] [--data DIR]
+//   node server.mjs [--port 8787] [--data DIR] [--jwt-secret TEXT] [--demo-password TEXT]
+// (or TENVO_DEV_PORT, TENVO_DEVSERVER_JWT_SECRET, TENVO_DEMO_PASSWORD). Without a secret, tokens
+// are signed with a random one made at start, so they do not survive a restart.
 //
 // Tests steer it through the in-process object from createDevServer() or over HTTP under
 // /__admin/ (never used by the client):
@@ -9,13 +11,22 @@
 //   DELETE /__admin/scripts   forget every rule
 //   GET    /__admin/requests  the request log (oldest first); DELETE clears it
 //   GET|PUT /__admin/content, /__admin/app-config   the stored documents
-//   POST   /__admin/reset     back to the demo data
+//   POST   /__admin/reset     back to the demo data (accounts and sessions included)
+//   GET|PUT /__admin/auth      token lifetimes {accessTtlSeconds, refreshTtlSeconds}
+//   POST   /__admin/auth/view-as {userId|email, ttlSeconds?} → {token, expiresAt}: a read-only view token
+//   POST   /__admin/auth/account-status {userId, status: active|suspended|disabled, until?, reason?}
+//   POST   /__admin/auth/revoke {sessionId|userId} → {revoked}
+//   GET    /__admin/auth/stats   call counters, session counts and lifetimes
+// Request bodies in the log have their password and refresh-token values blanked.
+import { randomBytes } from 'node:crypto';
 import { createServer as createHttpServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { dirname, extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { createAuth } from './routes/auth.mjs';
 import { handlePostal, resetPostal } from './routes/postal.mjs';
 import { createScripts, readRule } from './scripting.mjs';
+import { DEFAULT_DEMO_PASSWORD, readSettings } from './settings.mjs';
 import { openStore } from './store.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -113,14 +124,40 @@ function parseJson(text) {
 
 const wait = (ms) => new Promise((r) => setTimeout(r, ms));
 
+const SECRET_FIELDS = new Set(['password', 'newpassword', 'currentpassword', 'oldpassword', 'refreshtoken']);
+
+function redactSecrets(value) {
+  if (Array.isArray(value)) return value.map(redactSecrets);
+  if (value === null || typeof value !== 'object') return value;
+  return Object.fromEntries(
+    Object.entries(value).map(([key, inner]) => [key, SECRET_FIELDS.has(key.toLowerCase()) && inner !== null && inner !== '' ? '[redacted]' : redactSecrets(inner)]),
+  );
+}
+
+/** The body as logged: JSON bodies with their password and refresh-token values blanked. */
+function loggedBody(body) {
+  if (!body || !/password|refreshtoken/i.test(body)) return body;
+  try {
+    return JSON.stringify(redactSecrets(JSON.parse(body)));
+  } catch {
+    return body;
+  }
+}
+
 export function createDevServer({
   clientDir = join(root, 'client', 'dist'),
   assetsDir = join(root, 'assets'),
   dataDir = join(here, 'data'),
   webOrigin = 'http://127.0.0.1:8787',
+  jwtSecret = randomBytes(32).toString('base64url'),
+  demoPassword = DEFAULT_DEMO_PASSWORD,
+  now = Date.now,
+  accessTtlSeconds,
+  refreshTtlSeconds,
 } = {}) {
   const staticRoots = [resolve(clientDir), resolve(assetsDir)];
-  const store = openStore(dataDir, { webOrigin });
+  const store = openStore(dataDir, { webOrigin, demoPassword });
+  const auth = createAuth({ store, jwtSecret, now, accessTtlSeconds, refreshTtlSeconds });
   const scripts = createScripts();
   const requests = [];
   let seq = 0;
@@ -135,7 +172,7 @@ export function createDevServer({
       path: url.pathname,
       query: url.search,
       headers,
-      body,
+      body: loggedBody(body),
       status: null,
       outcome: 'pending',
     };
@@ -160,6 +197,10 @@ export function createDevServer({
         return sendJson(res, 200, { success: true, [field]: items, total, page, limit }, corsHeaders(req));
       }
     }
+    if (path.startsWith('/api/auth/')) {
+      const answer = await auth.handle(req, path, body);
+      if (answer) return sendJson(res, answer[0], answer[1], corsHeaders(req));
+    }
     if (path === '/api/echo') {
       return sendJson(res, 200, { method: req.method, body }, corsHeaders(req));
     }
@@ -178,8 +219,10 @@ export function createDevServer({
     if (path === '/scripts' && req.method === 'DELETE') return (scripts.clear(), sendJson(res, 200, { ok: true }));
     if (path === '/requests' && req.method === 'GET') return sendJson(res, 200, { requests });
     if (path === '/requests' && req.method === 'DELETE') return (requests.length = 0, sendJson(res, 200, { ok: true }));
+    if (path === '/auth' || path.startsWith('/auth/')) return authAdmin(req, res, path.slice('/auth'.length), parsed.value ?? {});
     if (path === '/reset' && req.method === 'POST') {
       store.reset();
+      auth.reset();
       resetPostal();
       scripts.clear();
       requests.length = 0;
@@ -194,6 +237,20 @@ export function createDevServer({
         store.setDocument(name, value);
         return sendJson(res, 200, value);
       }
+    }
+    return sendJson(res, 404, { error: 'Not found' });
+  }
+
+  function authAdmin(req, res, path, input) {
+    try {
+      if (path === '' && req.method === 'GET') return sendJson(res, 200, { ...auth.settings });
+      if (path === '' && req.method === 'PUT') return sendJson(res, 200, auth.setTtl(input));
+      if (path === '/view-as' && req.method === 'POST') return sendJson(res, 200, auth.viewAs(input));
+      if (path === '/account-status' && req.method === 'POST') return (auth.setAccountStatus(input), sendJson(res, 200, { ok: true }));
+      if (path === '/revoke' && req.method === 'POST') return sendJson(res, 200, { revoked: auth.revokeSessions(input) });
+      if (path === '/stats' && req.method === 'GET') return sendJson(res, 200, auth.stats());
+    } catch (error) {
+      return sendJson(res, 400, { error: error.message });
     }
     return sendJson(res, 404, { error: 'Not found' });
   }
@@ -283,6 +340,8 @@ export function createDevServer({
   return {
     server,
     store,
+    /** Accounts and sessions: setTtl, viewAs, setAccountStatus, revokeSessions, stats (the admin API's /auth). */
+    auth,
     /** The request log, oldest first (the admin API's /requests). */
     requests,
     clearRequests() {
@@ -314,12 +373,15 @@ export function createDevServer({
 }
 
 if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
-  const arg = (name) => {
-    const i = process.argv.indexOf(name);
-    return i > 0 ? process.argv[i + 1] : undefined;
-  };
-  const port = Number(arg('--port') ?? process.env.TENVO_DEV_PORT ?? 8787);
-  const dev = createDevServer({ dataDir: resolve(arg('--data') ?? join(here, 'data')), webOrigin: `http://127.0.0.1:${port}` });
+  const settings = readSettings();
+  const { port } = settings;
+  if (!settings.jwtSecret) console.log('[devserver] no JWT secret given: tokens are signed with a random secret for this run');
+  const dev = createDevServer({
+    dataDir: resolve(settings.dataDir ?? join(here, 'data')),
+    webOrigin: `http://127.0.0.1:${port}`,
+    demoPassword: settings.demoPassword,
+    ...(settings.jwtSecret ? { jwtSecret: settings.jwtSecret } : {}),
+  });
   dev.listen(port).then((address) => {
     console.log(`[devserver] listening on http://${address.address}:${address.port}`);
   });

@@ -2,11 +2,43 @@
 import Database from 'better-sqlite3';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { demoAppConfig, demoContent, demoJobs, demoSchools } from './demoData.mjs';
+import { demoAppConfig, demoContent, demoJobs, demoSchools, demoUsers } from './demoData.mjs';
+import { hashPasswordSync, verifyPasswordSync } from './passwords.mjs';
+import { DEFAULT_DEMO_PASSWORD } from './settings.mjs';
 
-const SCHEMA_VERSION = 1;
+const SCHEMA_VERSION = 2;
 
-export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787' } = {}) {
+// Hashing is slow by design: the demo accounts share one salted hash of their (published) common
+// password, made once per process and password.
+const demoHashes = new Map();
+function demoHash(password) {
+  if (!demoHashes.has(password)) demoHashes.set(password, hashPasswordSync(password));
+  return demoHashes.get(password);
+}
+
+function splitUser({ status, until, reason, ...body }) {
+  return { body, status: status ?? 'active', until: until ?? null, reason: reason ?? null };
+}
+
+function userFromRow(row) {
+  if (!row) return null;
+  return { ...JSON.parse(row.body), status: row.status, until: row.status_until, reason: row.status_reason, passwordHash: row.password_hash };
+}
+
+function sessionFromRow(row) {
+  if (!row) return null;
+  return {
+    id: row.id,
+    userId: row.user_id,
+    ...JSON.parse(row.device),
+    createdAt: row.created_at,
+    lastSeenAt: row.last_seen_at,
+    revokedAt: row.revoked_at,
+    revokedReason: row.revoked_reason,
+  };
+}
+
+export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPassword = DEFAULT_DEMO_PASSWORD } = {}) {
   mkdirSync(dataDir, { recursive: true });
   const db = new Database(join(dataDir, 'tenvo-dev.sqlite'));
   db.pragma('journal_mode = WAL');
@@ -16,6 +48,20 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787' } = {})
     CREATE TABLE IF NOT EXISTS records (
       kind TEXT NOT NULL, id TEXT NOT NULL, body TEXT NOT NULL, created_at TEXT NOT NULL,
       PRIMARY KEY (kind, id)
+    );
+    CREATE TABLE IF NOT EXISTS users (
+      id TEXT PRIMARY KEY, email TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL,
+      status TEXT NOT NULL, status_until TEXT, status_reason TEXT,
+      body TEXT NOT NULL, created_at TEXT NOT NULL
+    );
+    CREATE TABLE IF NOT EXISTS sessions (
+      id TEXT PRIMARY KEY, user_id TEXT NOT NULL, device TEXT NOT NULL,
+      created_at TEXT NOT NULL, last_seen_at TEXT NOT NULL, revoked_at TEXT, revoked_reason TEXT
+    );
+    CREATE INDEX IF NOT EXISTS sessions_by_user ON sessions (user_id);
+    -- Refresh tokens are kept only as SHA-256 hashes; a rotated one stays to detect its reuse.
+    CREATE TABLE IF NOT EXISTS refresh_tokens (
+      hash TEXT PRIMARY KEY, session_id TEXT NOT NULL, expires_at INTEGER NOT NULL, rotated_at INTEGER
     );
   `);
 
@@ -29,8 +75,37 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787' } = {})
   const countRecords = db.prepare('SELECT COUNT(*) AS n FROM records WHERE kind = ?');
   const putRecord = db.prepare('INSERT OR REPLACE INTO records (kind, id, body, created_at) VALUES (?, ?, ?, ?)');
 
+  const userByEmail = db.prepare('SELECT * FROM users WHERE email = ?');
+  const userById = db.prepare('SELECT * FROM users WHERE id = ?');
+  const insertUser = db.prepare(
+    'INSERT INTO users (id, email, password_hash, status, status_until, status_reason, body, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)',
+  );
+  const updateUserBody = db.prepare('UPDATE users SET body = ? WHERE id = ?');
+  const updateUserStatus = db.prepare('UPDATE users SET status = ?, status_until = ?, status_reason = ? WHERE id = ?');
+  const insertSession = db.prepare('INSERT INTO sessions (id, user_id, device, created_at, last_seen_at) VALUES (?, ?, ?, ?, ?)');
+  const sessionById = db.prepare('SELECT * FROM sessions WHERE id = ?');
+  // Live: not ended, and still holding a refresh token that can be exchanged.
+  const liveSessionsOf = db.prepare(`
+    SELECT * FROM sessions s WHERE user_id = ? AND revoked_at IS NULL
+      AND EXISTS (SELECT 1 FROM refresh_tokens t WHERE t.session_id = s.id AND t.rotated_at IS NULL AND t.expires_at > ?)
+    ORDER BY last_seen_at DESC, id`);
+  const touchSession = db.prepare('UPDATE sessions SET last_seen_at = ?, device = ? WHERE id = ?');
+  const revokeSession = db.prepare('UPDATE sessions SET revoked_at = ?, revoked_reason = ? WHERE id = ? AND revoked_at IS NULL');
+  const revokeSessionsOf = db.prepare('UPDATE sessions SET revoked_at = ?, revoked_reason = ? WHERE user_id = ? AND revoked_at IS NULL');
+  const insertRefresh = db.prepare('INSERT INTO refresh_tokens (hash, session_id, expires_at) VALUES (?, ?, ?)');
+  const refreshByHash = db.prepare('SELECT * FROM refresh_tokens WHERE hash = ?');
+  const rotateRefresh = db.prepare('UPDATE refresh_tokens SET rotated_at = ? WHERE hash = ? AND rotated_at IS NULL');
+  const countSessions = db.prepare('SELECT COUNT(*) AS total, COUNT(*) - COUNT(revoked_at) AS live FROM sessions');
+
+  const addUser = (user, passwordHash) => {
+    const { body, status, until, reason } = splitUser(user);
+    insertUser.run(body.id, body.email, passwordHash, status, until, reason, JSON.stringify(body), body.createdAt);
+  };
+
   const seed = db.transaction(() => {
-    db.exec('DELETE FROM documents; DELETE FROM records;');
+    db.exec('DELETE FROM documents; DELETE FROM records; DELETE FROM users; DELETE FROM sessions; DELETE FROM refresh_tokens;');
+    for (const user of demoUsers()) addUser(user, demoHash(demoPassword));
+    setMeta.run('demo_password', demoHash(demoPassword));
     const now = new Date().toISOString();
     putDoc.run('content', JSON.stringify(demoContent()), now);
     putDoc.run('app-config', JSON.stringify(demoAppConfig(webOrigin)), now);
@@ -39,6 +114,14 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787' } = {})
     setMeta.run('schema', String(SCHEMA_VERSION));
   });
   if (getMeta.get('schema')?.value !== String(SCHEMA_VERSION)) seed();
+  else if (!verifyPasswordSync(demoPassword, getMeta.get('demo_password')?.value)) {
+    // Started with another demo password than the folder was made with: the demo accounts follow.
+    const setPassword = db.prepare('UPDATE users SET password_hash = ? WHERE id = ?');
+    db.transaction(() => {
+      for (const user of demoUsers()) setPassword.run(demoHash(demoPassword), user.id);
+      setMeta.run('demo_password', demoHash(demoPassword));
+    })();
+  }
 
   return {
     document(name) {
@@ -53,6 +136,38 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787' } = {})
         items: listRecords.all(kind, limit, offset).map((row) => JSON.parse(row.body)),
         total: countRecords.get(kind).n,
       };
+    },
+    /** Accounts, sessions and refresh-token hashes (a user carries `passwordHash`, `status`, `until`, `reason`). */
+    auth: {
+      userByEmail: (email) => userFromRow(userByEmail.get(email)),
+      userById: (id) => userFromRow(userById.get(id)),
+      /** Adds an account; false when the e-mail is taken. */
+      addUser(user, passwordHash) {
+        if (userByEmail.get(user.email)) return false;
+        addUser(user, passwordHash);
+        return true;
+      },
+      setUserBody(user) {
+        const { body } = splitUser(user);
+        delete body.passwordHash;
+        updateUserBody.run(JSON.stringify(body), body.id);
+      },
+      setUserStatus: (id, { status, until = null, reason = null }) => updateUserStatus.run(status, until, reason, id).changes > 0,
+      addSession: ({ id, userId, device, at }) => insertSession.run(id, userId, JSON.stringify(device), at, at),
+      session: (id) => sessionFromRow(sessionById.get(id)),
+      liveSessionsOf: (userId, nowMs) => liveSessionsOf.all(userId, nowMs).map(sessionFromRow),
+      touchSession: (id, device, at) => touchSession.run(at, JSON.stringify(device), id),
+      /** Revokes a live session; false when it was not live. */
+      revokeSession: (id, reason, at) => revokeSession.run(at, reason, id).changes > 0,
+      revokeSessionsOf: (userId, reason, at) => revokeSessionsOf.run(at, reason, userId).changes,
+      addRefreshToken: (hash, sessionId, expiresAtMs) => insertRefresh.run(hash, sessionId, expiresAtMs),
+      refreshToken: (hash) => {
+        const row = refreshByHash.get(hash);
+        return row ? { hash: row.hash, sessionId: row.session_id, expiresAt: row.expires_at, rotatedAt: row.rotated_at } : null;
+      },
+      /** Marks a refresh token exchanged; false when it already was. */
+      rotateRefreshToken: (hash, atMs) => rotateRefresh.run(atMs, hash).changes > 0,
+      sessionCounts: () => countSessions.get(),
     },
     /** Back to the demo data. */
     reset: () => seed(),
