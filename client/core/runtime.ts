@@ -112,7 +112,15 @@ const sessionSecretStore: NativeSecretStore | null = null;
 
 const namedLocks = (): LockManagerLike | null => {
   const locks = typeof navigator === 'undefined' ? undefined : (navigator as Navigator & { locks?: LockManager }).locks;
-  return locks ? { request: <T>(name: string, callback: () => Promise<T>) => locks.request(name, callback) as Promise<T> } : null;
+  if (!locks) return null;
+  return {
+    request: <T>(name: string, callback: () => Promise<T>) => locks.request(name, callback) as Promise<T>,
+    hold: (name) =>
+      new Promise((granted, failed) => {
+        locks.request(name, { mode: 'shared' }, () => new Promise<void>((release) => granted(release))).catch(failed);
+      }),
+    heldNames: async () => ((await locks.query()).held ?? []).map((lock) => lock.name ?? ''),
+  };
 };
 
 export const tokenStore = createTokenStore({

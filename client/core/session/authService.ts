@@ -31,7 +31,36 @@ export const REGISTER_FAILED_MESSAGE = "Ro'yxatdan o'tishda xatolik yuz berdi";
 
 /** The part of the Web Locks API the refresh uses. */
 export interface LockManagerLike {
+  /** Runs `callback` holding the exclusive lock `name`. */
   request<T>(name: string, callback: () => Promise<T>): Promise<T>;
+  /** Holds the shared lock `name` until the answered release is called; resolves once granted. */
+  hold?(name: string): Promise<() => void>;
+  /** Names of the locks held now, by any window. */
+  heldNames?(): Promise<string[]>;
+}
+
+/**
+ * Marks a refresh token as rotated for every window. Local storage reaches other windows
+ * asynchronously (in Chromium each window process keeps its own copy), so a window that takes
+ * the refresh lock right after another one rotated may still read the old token; sending it
+ * would count as reuse and end the session. The lock manager answers consistently: the
+ * rotating window holds a lock named after the old token's fingerprint before it lets go of
+ * the refresh lock.
+ */
+export const ROTATED_MARKER_PREFIX = `${AUTH_REFRESH_LOCK}:rotated:`;
+const ROTATION_MARKERS_KEPT = 4;
+const ROTATION_VISIBLE_POLL_MS = 20;
+const ROTATION_VISIBLE_LIMIT_MS = 3_000;
+
+async function fingerprint(token: string): Promise<string> {
+  const subtle = globalThis.crypto?.subtle;
+  if (subtle) {
+    const digest = new Uint8Array(await subtle.digest('SHA-256', new TextEncoder().encode(token)));
+    return [...digest.slice(0, 12)].map((b) => b.toString(16).padStart(2, '0')).join('');
+  }
+  let hash = 0x811c9dc5;
+  for (let i = 0; i < token.length; i += 1) hash = Math.imul(hash ^ token.charCodeAt(i), 0x01000193) >>> 0;
+  return hash.toString(16);
 }
 
 export interface AuthServiceDeps {
@@ -138,6 +167,37 @@ export function createAuthService(deps: AuthServiceDeps) {
       (response) => void response.body?.cancel().catch(() => undefined),
       (error: unknown) => deps.log('[auth] sign-out call failed', error instanceof Error ? error.message : error),
     );
+  }
+
+  const markers: (() => void)[] = [];
+
+  async function markRotated(oldToken: string): Promise<void> {
+    if (!deps.locks?.hold) return;
+    try {
+      markers.push(await deps.locks.hold(`${ROTATED_MARKER_PREFIX}${await fingerprint(oldToken)}`));
+      while (markers.length > ROTATION_MARKERS_KEPT) markers.shift()?.();
+    } catch {
+      // without the marker, the other windows still see the rotation once storage catches up
+    }
+  }
+
+  async function rotatedElsewhere(token: string): Promise<boolean> {
+    if (!deps.locks?.heldNames) return false;
+    try {
+      const names = await deps.locks.heldNames();
+      return names.includes(`${ROTATED_MARKER_PREFIX}${await fingerprint(token)}`);
+    } catch {
+      return false;
+    }
+  }
+
+  /** Waits until this window's storage shows what `read` expects; false when it never does. */
+  async function untilVisible(read: () => boolean): Promise<boolean> {
+    for (let waited = 0; waited <= ROTATION_VISIBLE_LIMIT_MS; waited += ROTATION_VISIBLE_POLL_MS) {
+      if (read()) return true;
+      await new Promise<void>((resolve) => deps.setTimeout(resolve, ROTATION_VISIBLE_POLL_MS));
+    }
+    return read();
   }
 
   /** Runs `work` under the cross-window refresh lock where there is one. */
@@ -290,7 +350,12 @@ export function createAuthService(deps: AuthServiceDeps) {
 
     return withRefreshLock(async () => {
       await store.reloadNativeSecrets();
-      const current = store.getStoredRefreshTokenValue();
+      let current = store.getStoredRefreshTokenValue();
+      if (current === noted && (await rotatedElsewhere(noted))) {
+        // Rotated by another window whose write has not reached this one yet: never resend it.
+        if (!(await untilVisible(() => store.getStoredRefreshTokenValue() !== noted))) return undefined;
+        current = store.getStoredRefreshTokenValue();
+      }
       if (!current) return false;
       if (!sameUser()) return undefined;
       if (current !== noted) {
@@ -319,6 +384,7 @@ export function createAuthService(deps: AuthServiceDeps) {
           return undefined;
         }
         const refreshToken = text(body.refreshToken) ?? current;
+        if (refreshToken !== current) await markRotated(current);
         const sessionId = text(body.sessionId);
         const refreshExpiresAt = expiryOf(body.refreshExpiresAt);
         store.setStoredTokens({ accessToken, refreshToken, ...(sessionId ? { sessionId } : {}), ...(refreshExpiresAt !== undefined ? { refreshExpiresAt } : {}) }, { preserveEpoch: true });
@@ -506,8 +572,14 @@ export function createAuthService(deps: AuthServiceDeps) {
       if (!sameAccount) keepInSavedList(live);
       const fresh = store.getSavedAccounts().find((e) => matchesSavedAccount(e, idOrEmail)) ?? entry;
       // Another window may have rotated this session meanwhile: use the newest token.
-      const refreshToken = (sameAccount ? live.refreshToken : null) ?? fresh.refreshToken ?? entry.refreshToken;
+      let refreshToken = (sameAccount ? live.refreshToken : null) ?? fresh.refreshToken ?? entry.refreshToken;
       if (!refreshToken) throw new AuthError('Saved session requires password sign-in', { code: 'REFRESH_EXPIRED' });
+      if (await rotatedElsewhere(refreshToken)) {
+        const stale = refreshToken;
+        const latest = () => (sameAccount ? store.getStoredRefreshTokenValue() : store.findSavedAccount(idOrEmail)?.refreshToken);
+        if (!(await untilVisible(() => (latest() ?? stale) !== stale))) throw networkSwitchError();
+        refreshToken = latest() ?? stale;
+      }
 
       let response: Response;
       try {
@@ -526,6 +598,7 @@ export function createAuthService(deps: AuthServiceDeps) {
       }
       const accessToken = text(body.token) ?? text(body.accessToken);
       if (!parsed || !accessToken) throw networkSwitchError();
+      if (text(body.refreshToken) && text(body.refreshToken) !== refreshToken) await markRotated(refreshToken);
 
       if (sameAccount) clearFeedFilterSessionState();
       else await purgeActiveAccountClientState(live.userId, { keepSavedAccount: true, clearUserDrafts: false, accessToken: live.accessToken });

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { STORAGE_KEYS } from '../../storage/storageKeys';
-import { accessToken, broadcastBus, fakeServer, json, lockManager, openWindow, settle, signInAnswer, type Handler } from './world';
+import { memoryStorage } from '../../storage/safeStorage';
+import { accessToken, broadcastBus, fakeServer, json, lockManager, openWindow, realTimers, settle, signInAnswer, type Handler } from './world';
 
 const REFRESH = '/api/auth/refresh';
 const LOGIN = '/api/auth/login';
@@ -116,6 +117,25 @@ describe('refresh concurrency', () => {
     expect(server.callsTo(REFRESH)).toHaveLength(1);
     expect(b.store.getStoredToken()).toBe('a2');
     expect(b.store.getStoredRefreshTokenValue()).toBe('r2');
+  });
+
+  it('a window whose storage has not yet seen the other window\'s rotation waits for it instead of reusing the old token', async () => {
+    const server = fakeServer();
+    const locks = lockManager();
+    const { w: a } = await signedIn({ server, locks });
+    // B's copy of local storage lags behind A's, as window processes do.
+    const lagging = memoryStorage(Object.fromEntries(a.localData));
+    const b = openWindow({ server, locks, local: lagging, timers: realTimers() });
+    server.on(REFRESH, (call) => (call.body?.refreshToken === 'r-u1-1' ? { body: { token: 'a2', refreshToken: 'r2' } } : { status: 401, body: { code: 'REFRESH_REUSED' } }));
+
+    await expect(a.auth.refreshAccessToken()).resolves.toBe(true);
+    const second = b.auth.refreshAccessToken();
+    await new Promise((resolve) => setTimeout(resolve, 60));
+    for (const [key, value] of a.localData) lagging.setItem(key, value);
+
+    await expect(second).resolves.toBe(true);
+    expect(server.callsTo(REFRESH)).toHaveLength(1);
+    expect(b.store.getStoredToken()).toBe('a2');
   });
 
   it('runs without the lock when the lock cannot be taken', async () => {

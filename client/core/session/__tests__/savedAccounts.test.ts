@@ -70,8 +70,8 @@ describe('saved-account upsert', () => {
     ['at the limit', 'x'.repeat(45_000), true],
     ['over the limit', 'x'.repeat(45_001), false],
     ['not text', 42, false],
-  ])('keeps an avatar %s: %s', (_case, avatar, kept) => {
-    const [next] = upsertSavedAccountList([], { id: 'a', avatar }, {}, 1);
+  ])('an avatar %s is kept: %#', (_case, avatar, kept) => {
+    const [next] = upsertSavedAccountList([], { id: 'a', avatar } as never, {}, 1);
     expect(next!.avatar !== undefined).toBe(kept);
   });
 

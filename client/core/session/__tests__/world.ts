@@ -64,6 +64,14 @@ export function fakeServer() {
   };
 }
 
+/** Real timers, for waits on conditions that another "window" fulfils. */
+export const realTimers = () => ({
+  setTimeout: (run: () => void, ms: number) => globalThis.setTimeout(run, ms),
+  clearTimeout: (id: unknown) => globalThis.clearTimeout(id as ReturnType<typeof setTimeout>),
+  fire: () => undefined,
+  pendingDelays: () => [] as number[],
+});
+
 /** Timers that only run when the test says so. */
 export function manualTimers() {
   let next = 1;
@@ -106,8 +114,18 @@ export function broadcastBus() {
 export function lockManager(): LockManagerLike & { held: () => boolean } {
   let tail: Promise<unknown> = Promise.resolve();
   let holding = false;
+  const shared = new Map<string, number>();
   return {
     held: () => holding,
+    async hold(name) {
+      shared.set(name, (shared.get(name) ?? 0) + 1);
+      return () => {
+        const count = (shared.get(name) ?? 1) - 1;
+        if (count > 0) shared.set(name, count);
+        else shared.delete(name);
+      };
+    },
+    heldNames: async () => [...shared.keys()],
     request<T>(_name: string, callback: () => Promise<T>): Promise<T> {
       const run = tail.then(async () => {
         holding = true;
@@ -172,7 +190,7 @@ export interface WindowOptions {
   keyring?: NativeSecretStore | null;
   adminView?: AdminViewApi;
   biometric?: BiometricApi;
-  timers?: ReturnType<typeof manualTimers>;
+  timers?: ReturnType<typeof manualTimers> | ReturnType<typeof realTimers>;
 }
 
 /** One window of the client: its own session storage and memory, shared local storage. */
