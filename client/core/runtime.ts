@@ -13,6 +13,7 @@ import { accountStateRegistry } from './session/accountState';
 import { applyAuthResponse } from './session/applyAuthResponse';
 import { createAuthService, type LockManagerLike } from './session/authService';
 import type { AdminViewApi, BiometricApi, NativeSecretStore } from './session/contracts';
+import { createDesktopKeyring, KEYRING_UNAVAILABLE_LOG } from './session/desktopKeyring';
 import { inactiveAdminView, unsupportedBiometric } from './session/inactiveSeams';
 import { SESSION_EXPIRED_EVENT, storedSessionHooks, type SessionHooks } from './session/sessionHooks';
 import { createTokenStore } from './session/tokenStore';
@@ -103,12 +104,21 @@ export const remoteContent = createRemoteContentService({
   },
 });
 
-// Session seams: the administrator view, the biometric gate and the secret store the session
-// uses. Until their modules are wired in here, the view is never active, the gate reports no
-// authenticator, and refresh tokens stay in local storage.
+// Session seams: the administrator view and the biometric gate the session uses. Until their
+// modules are wired in here, the view is never active and the gate reports no authenticator.
 const sessionAdminView: AdminViewApi = inactiveAdminView;
 const sessionBiometric: BiometricApi = unsupportedBiometric;
-const sessionSecretStore: NativeSecretStore | null = null;
+// Refresh tokens: the desktop keyring in the shell; local storage on the web host (and in the
+// mobile wrapper until its secure store is connected). The token store reports a fallback
+// itself, so the adapter's own line about it is left out.
+const sessionSecretStore: NativeSecretStore | null =
+  HOST_KIND === 'desktop'
+    ? createDesktopKeyring({
+        warn: (message, detail) => {
+          if (message !== KEYRING_UNAVAILABLE_LOG) console.warn(message, ...(detail === undefined ? [] : [detail]));
+        },
+      })
+    : null;
 
 const namedLocks = (): LockManagerLike | null => {
   const locks = typeof navigator === 'undefined' ? undefined : (navigator as Navigator & { locks?: LockManager }).locks;

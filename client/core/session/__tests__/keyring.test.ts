@@ -103,3 +103,33 @@ describe('refresh tokens in the desktop keyring', () => {
     expect(keyring.data.has(SAVED_TOKENS)).toBe(false);
   });
 });
+
+describe('messages from other windows', () => {
+  it('a rotation elsewhere reaches the keyring-held token; a user switch or sign-out changes the epoch', async () => {
+    const bus = (await import('./world')).broadcastBus();
+    const keyring = fakeKeyring();
+    const server = fakeServer();
+    server.on(LOGIN, () => ({ body: signInAnswer('u1') }));
+    const a = openWindow({ server, keyring: keyring.store, bus });
+    const b = openWindow({ server, keyring: keyring.store, bus, local: a.localStore });
+    await b.store.ensureNativeTokensHydrated();
+    await a.auth.loginUser('u1@example.jp', 'pw');
+    await settle();
+    expect(b.store.getStoredRefreshTokenValue()).toBe('r-u1-1');
+    const epoch = b.store.getAuthSessionEpoch();
+
+    a.store.broadcastAuthSync({ type: 'TOKENS_UPDATED', refreshToken: 'r-u1-2', userId: 'u1', isUserSwitch: false });
+    await settle();
+    expect(b.store.getStoredRefreshTokenValue()).toBe('r-u1-2');
+    expect(b.store.getAuthSessionEpoch()).toBe(epoch);
+
+    a.store.broadcastAuthSync({ type: 'TOKENS_UPDATED', refreshToken: 'r-u9-1', userId: 'u9' });
+    await settle();
+    expect(b.store.getAuthSessionEpoch()).toBe(epoch + 1);
+
+    a.store.broadcastAuthSync({ type: 'LOGOUT' });
+    await settle();
+    expect(b.store.getAuthSessionEpoch()).toBe(epoch + 2);
+    expect(b.store.getStoredRefreshTokenValue()).toBeNull();
+  });
+});
