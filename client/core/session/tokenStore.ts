@@ -426,6 +426,10 @@ export function createTokenStore(deps: TokenStoreDeps) {
     return () => listeners.delete(listener);
   }
 
+  // Listen from the start: a window must hear sign-outs and rotations even if nothing in it
+  // subscribed.
+  ensureChannel();
+
   return {
     // tokens
     getStoredToken,
