@@ -24,6 +24,10 @@ import { isTerminalAuthFailure } from './terminalFailure';
 import type { TokenStore } from './tokenStore';
 import { companyTypeOf, isRecord, text, userFromAnswer, userIdOf, type JsonRecord } from './userRecord';
 
+export { FEED_FILTER_SESSION_KEYS } from './accountState';
+export { SESSION_EXPIRED_EVENT } from './sessionHooks';
+export { TERMINAL_REFRESH_CODES, isTerminalAuthFailure } from './terminalFailure';
+
 export const SIGN_IN_TIMEOUT_MS = 12_000;
 export const REFRESH_TIMEOUT_MS = 8_000;
 export const LOGIN_FAILED_MESSAGE = "Login muvaffaqiyatsiz bo'ldi";
@@ -657,7 +661,19 @@ export function createAuthService(deps: AuthServiceDeps) {
   const responseSink: AuthResponseSink = {
     setStoredToken: (token) => store.setStoredToken(token),
     setStoredRefreshMeta: (meta) => store.setStoredRefreshMeta(meta),
-    setStoredUser: (user) => adoptUser(user as SessionUser),
+    setStoredUser: (user) => {
+      store.setStoredUser(user as SessionUser);
+      if (!ownSession()) return;
+      const refreshToken = store.getStoredRefreshTokenValue();
+      const sessionId = store.getStoredSessionId();
+      const refreshExpiresAt = store.getStoredRefreshExpiresAt();
+      store.upsertSavedAccount(user as SessionUser, {
+        ...(refreshToken ? { refreshToken } : {}),
+        ...(sessionId ? { sessionId } : {}),
+        ...(refreshExpiresAt ? { refreshExpiresAt } : {}),
+        preserveLastUsedAt: true,
+      });
+    },
     broadcastTokensUpdated: () =>
       store.broadcastAuthSync({
         type: 'TOKENS_UPDATED',

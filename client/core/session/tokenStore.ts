@@ -479,6 +479,7 @@ export function createTokenStore(deps: TokenStoreDeps) {
     // registration in progress
     savePendingSignup: (record: Record<string, unknown>) => savePendingSignup(local, record, deps.now()),
     loadPendingSignup: (): PendingSignup | null => loadPendingSignup(local, deps.now()),
+    readPendingSignup: (): PendingSignup | null => loadPendingSignup(local, deps.now()),
     clearPendingSignup: () => clearPendingSignup(local),
   };
 }

@@ -207,3 +207,21 @@ describe('administrator view as the session sees it', () => {
     expect(server.callsTo(LOGOUT)).toHaveLength(0);
   });
 });
+
+describe('credentials handed out by other calls', () => {
+  it('a verification answer with new tokens and a user updates the session and its saved entry without changing the epoch', async () => {
+    const server = fakeServer();
+    server.on(LOGIN, () => ({ body: signInAnswer('u1') }));
+    server.on('/api/auth/me/verification', () => ({ body: { token: 'a-new', refreshToken: 'r-new', sessionId: 's-new', user: userRecord('u1', { verification: { status: 'pending' } }) } }));
+    const w = openWindow({ server });
+    await w.auth.loginUser('u1@example.jp', 'pw');
+    const epoch = w.store.getAuthSessionEpoch();
+
+    const user = await w.auth.requestCompanyVerification({ corporateNumber: '1234567890123' });
+
+    expect(user).toMatchObject({ id: 'u1', verification: { status: 'pending' } });
+    expect(w.store.getStoredToken()).toBe('a-new');
+    expect(w.store.getSavedAccounts()[0]).toMatchObject({ userId: 'u1', refreshToken: 'r-new', sessionId: 's-new' });
+    expect(w.store.getAuthSessionEpoch()).toBe(epoch);
+  });
+});
