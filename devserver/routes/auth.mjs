@@ -36,8 +36,14 @@ const fail = (status, code, message, extra) => {
   throw new AuthFailure(status, code, message, extra);
 };
 
+function bearerOf(req) {
+  const header = req.headers.authorization;
+  const match = typeof header === 'string' ? /^Bearer\s+(\S+)\s*$/i.exec(header) : null;
+  return match ? match[1] : null;
+}
+
 /** The user as answered to clients: no password hash, no internal standing fields. */
-export function publicUser(user) {
+function publicUser(user) {
   if (!user) return null;
   const { passwordHash, status, until, reason, password, ...visible } = user;
   return visible;
@@ -102,14 +108,10 @@ export function createAuth({ store, jwtSecret, now = Date.now, accessTtlSeconds 
   }
 
   /** Who the bearer is: {user, claims, session?, viewOnly}; throws the refusal. */
-  function authenticate(req, { required = true } = {}) {
-    const header = req.headers.authorization;
-    const match = typeof header === 'string' ? /^Bearer\s+(\S+)\s*$/i.exec(header) : null;
-    if (!match) {
-      if (required) fail(401, 'AUTH_REQUIRED', 'Sign-in required.');
-      return null;
-    }
-    const { claims, error } = verifyJwt(match[1], jwtSecret, nowSeconds());
+  function authenticate(req) {
+    const bearer = bearerOf(req);
+    if (!bearer) fail(401, 'AUTH_REQUIRED', 'Sign-in required.');
+    const { claims, error } = verifyJwt(bearer, jwtSecret, nowSeconds());
     if (error) fail(401, error, error === 'TOKEN_EXPIRED' ? 'Access token expired.' : 'Access token invalid.');
     if (typeof claims.sub !== 'string') fail(401, 'TOKEN_INVALID', 'Access token invalid.');
     const viewOnly = claims.scope === 'impersonate';
@@ -170,7 +172,7 @@ export function createAuth({ store, jwtSecret, now = Date.now, accessTtlSeconds 
       fullName,
       companyName,
       phone: text(body.phone, 40),
-      avatar: typeof body.avatar === 'string' ? body.avatar : text(profile.avatar, 1_000_000),
+      avatar: [body.avatar, profile.avatar].find((value) => typeof value === 'string') ?? '',
       profileData: { ...profileData, fullName, email, ...(companyName ? { companyName } : {}), ...(companyType ? { companyType } : {}) },
       ...(role === 'agency' && isRecord(body.agencyProfile) ? { agencyProfile: body.agencyProfile } : {}),
       ...(isRecord(body.consents) ? { consents: body.consents } : {}),
@@ -284,9 +286,8 @@ export function createAuth({ store, jwtSecret, now = Date.now, accessTtlSeconds 
     const method = req.method;
     // Writes are refused to a read-only view whatever the path.
     if (!READ_METHODS.has(method)) {
-      const header = req.headers.authorization;
-      const match = typeof header === 'string' ? /^Bearer\s+(\S+)\s*$/i.exec(header) : null;
-      const claims = match ? verifyJwt(match[1], jwtSecret, nowSeconds()).claims : null;
+      const bearer = bearerOf(req);
+      const claims = bearer ? verifyJwt(bearer, jwtSecret, nowSeconds()).claims : null;
       if (claims?.scope === 'impersonate') fail(403, 'IMPERSONATION_READ_ONLY', 'Admin view: read-only');
     }
     if (method === 'POST' && path === '/login') return login(req, body);
