@@ -208,6 +208,32 @@ describe('administrator view as the session sees it', () => {
   });
 });
 
+describe('a tab whose administrator view is over', () => {
+  it('reads and writes no session data, though the browser holds one', async () => {
+    const server = fakeServer();
+    server.on(LOGIN, () => ({ body: signInAnswer('own') }));
+    let locked = false;
+    const admin = fakeAdminView();
+    const view = { ...admin.view, isSessionTabLocked: () => locked };
+    const w = openWindow({ server, adminView: view });
+    await w.auth.loginUser('own@example.jp', 'pw');
+    const before = new Map(w.localData);
+    const calls = server.calls.length;
+    locked = true;
+
+    expect(w.auth.getStoredToken()).toBeNull();
+    expect(w.auth.getStoredUser()).toBeNull();
+    expect(w.auth.getSavedAccounts()).toEqual([]);
+    await expect(w.auth.fetchCurrentUser()).resolves.toBeNull();
+    await expect(w.auth.refreshAccessToken()).resolves.toBeUndefined();
+    await w.auth.logoutUser();
+    w.auth.setStoredUser(userRecord('intruder'));
+
+    expect(new Map(w.localData)).toEqual(before);
+    expect(server.calls.length).toBe(calls);
+  });
+});
+
 describe('credentials handed out by other calls', () => {
   it('a verification answer with new tokens and a user updates the session and its saved entry without changing the epoch', async () => {
     const server = fakeServer();
