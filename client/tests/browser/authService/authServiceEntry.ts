@@ -13,5 +13,5 @@ window.addEventListener(SESSION_EXPIRED_EVENT, () => {
 
 const session = { auth: authService, store: tokenStore, get, heard, expired: () => expired };
 export type SessionUnderTest = typeof session;
-(window as unknown as { __session: SessionUnderTest }).__session = session;
+(window as unknown as { __authService: SessionUnderTest }).__authService = session;
 document.documentElement.dataset.sessionReady = '1';

@@ -6,18 +6,18 @@ import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { resolveBuildConfig } from '../../../config/resolve.mjs';
 import { DEFAULT_DEMO_PASSWORD } from '../../../devserver/settings.mjs';
 import { startHarness, type Harness } from './harness';
-import type { SessionUnderTest } from './session/sessionEntry';
+import type { SessionUnderTest } from './authService/authServiceEntry';
 
 // Two windows of one browser profile (shared storage, broadcast channel and locks) drive the
 // client's real session instance against the stand-in server's accounts.
 const clientDir = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const TEST_PATH = '/__session_test';
+const TEST_PATH = '/__auth_service_test';
 const DRIVER = 'driver@demo.tenvo.example';
 const AGENCY = 'agency@demo.tenvo.example';
 
 declare global {
   interface Window {
-    __session: SessionUnderTest;
+    __authService: SessionUnderTest;
   }
 }
 
@@ -33,7 +33,7 @@ async function bundleEntry(): Promise<string> {
       write: false,
       minify: false,
       emptyOutDir: false,
-      lib: { entry: resolve(clientDir, 'tests/browser/session/sessionEntry.ts'), formats: ['es'], fileName: 'entry' },
+      lib: { entry: resolve(clientDir, 'tests/browser/authService/authServiceEntry.ts'), formats: ['es'], fileName: 'entry' },
       rollupOptions: { output: { inlineDynamicImports: true } },
     },
   })) as Rollup.RollupOutput | Rollup.RollupOutput[];
@@ -78,7 +78,7 @@ describe('session across windows in Chromium', () => {
   }
 
   const login = (page: Page, email: string) =>
-    page.evaluate(([e, p]) => window.__session.auth.loginUser(e!, p!).then((r) => r.user.id), [email, DEFAULT_DEMO_PASSWORD]);
+    page.evaluate(([e, p]) => window.__authService.auth.loginUser(e!, p!).then((r) => r.user.id), [email, DEFAULT_DEMO_PASSWORD]);
   const requestsTo = (path: string) => harness.dev.requests.filter((r) => r.path === path);
 
   it('ten requests answered 401 in two windows cause exactly one refresh', async () => {
@@ -93,7 +93,7 @@ describe('session across windows in Chromium', () => {
 
     const burst = (page: Page) =>
       page.evaluate(async () => {
-        const { get } = window.__session;
+        const { get } = window.__authService;
         const answers = await Promise.all(Array.from({ length: 5 }, () => get('/api/auth/me')));
         return answers.map((r) => r.status);
       });
@@ -102,25 +102,25 @@ describe('session across windows in Chromium', () => {
     expect(requestsTo('/api/auth/refresh')).toHaveLength(1);
     expect(statuses).toEqual(Array(10).fill(200));
     expect(harness.dev.auth.stats().refreshReuses).toBe(0);
-    const token = await b.evaluate(() => window.__session.store.getStoredToken());
-    expect(await a.evaluate(() => window.__session.store.getStoredToken())).toBe(token);
+    const token = await b.evaluate(() => window.__authService.store.getStoredToken());
+    expect(await a.evaluate(() => window.__authService.store.getStoredToken())).toBe(token);
   });
 
   it('a sign-out in one window signs the other out', async () => {
     const [a, b] = [await openWindow(), await openWindow()];
     await login(a, DRIVER);
-    expect(await b.evaluate(() => window.__session.auth.getStoredUser()?.email)).toBe(DRIVER);
-    const epochBefore = await b.evaluate(() => window.__session.store.getAuthSessionEpoch());
+    expect(await b.evaluate(() => window.__authService.auth.getStoredUser()?.email)).toBe(DRIVER);
+    const epochBefore = await b.evaluate(() => window.__authService.store.getAuthSessionEpoch());
 
-    await a.evaluate(() => window.__session.auth.logoutUser());
-    await b.waitForFunction(() => window.__session.heard.some((m) => m.type === 'SIGNED_OUT'));
+    await a.evaluate(() => window.__authService.auth.logoutUser());
+    await b.waitForFunction(() => window.__authService.heard.some((m) => m.type === 'SIGNED_OUT'));
 
     const seen = await b.evaluate(async () => ({
-      token: window.__session.store.getStoredToken(),
-      user: window.__session.auth.getStoredUser(),
-      epoch: window.__session.store.getAuthSessionEpoch(),
-      current: await window.__session.auth.fetchCurrentUser(),
-      fresh: await window.__session.auth.ensureFreshAccessToken(),
+      token: window.__authService.store.getStoredToken(),
+      user: window.__authService.auth.getStoredUser(),
+      epoch: window.__authService.store.getAuthSessionEpoch(),
+      current: await window.__authService.auth.fetchCurrentUser(),
+      fresh: await window.__authService.auth.ensureFreshAccessToken(),
     }));
     expect(seen).toMatchObject({ token: null, user: null, current: null, fresh: false });
     expect(seen.epoch).toBeGreaterThan(epochBefore);
@@ -136,11 +136,11 @@ describe('session across windows in Chromium', () => {
     harness.dev.script({ path: '/api/auth/me', times: 1, delayMs: 4_000 });
 
     await a.evaluate(() => {
-      (window as unknown as { slow: Promise<unknown> }).slow = window.__session.auth.fetchCurrentUser();
+      (window as unknown as { slow: Promise<unknown> }).slow = window.__authService.auth.fetchCurrentUser();
     });
     await expect.poll(() => requestsTo('/api/auth/me').length).toBe(1);
 
-    const switched = await a.evaluate((email) => window.__session.auth.switchToSavedAccount(email).then((r) => r.user.email), DRIVER);
+    const switched = await a.evaluate((email) => window.__authService.auth.switchToSavedAccount(email).then((r) => r.user.email), DRIVER);
     // the premise: the slow answer had not come back while the switch ran
     expect(requestsTo('/api/auth/me')[0]!.outcome).toBe('pending');
     expect(switched).toBe(DRIVER);
@@ -148,8 +148,8 @@ describe('session across windows in Chromium', () => {
     const late = await a.evaluate(() => (window as unknown as { slow: Promise<{ email?: string } | null> }).slow.then((u) => u?.email ?? null));
     expect(late).toBe(DRIVER);
     const after = await a.evaluate(() => ({
-      user: window.__session.auth.getStoredUser()?.email,
-      saved: window.__session.auth.getSavedAccounts().map((e) => e.email),
+      user: window.__authService.auth.getStoredUser()?.email,
+      saved: window.__authService.auth.getSavedAccounts().map((e) => e.email),
     }));
     expect(after).toEqual({ user: DRIVER, saved: [DRIVER, AGENCY] });
     expect(agencyId).toBeTruthy();
