@@ -9,6 +9,7 @@ debian_packages=(
   libwebkit2gtk-4.1-dev libgtk-3-dev libsoup-3.0-dev libglib2.0-dev
   libbrotli-dev libsodium-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libsecret-1-dev gnome-keyring  # the desktop keyring; the daemon only for tests
   xvfb xauth dbus dbus-x11 at-spi2-core webkit2gtk-driver desktop-file-utils
   chromium fonts-dejavu-core fonts-noto-color-emoji curl minisign
   python3 make g++

@@ -9,7 +9,14 @@ import { hostKind, platformName, pushPlatformName } from './env/hostDetection';
 import { currentWindow } from './env/hostGlobals';
 import { createAppConfigStore } from './remote/appConfig';
 import { createRemoteContentService } from './remote/remoteContentService';
+import { accountStateRegistry } from './session/accountState';
+import { applyAuthResponse } from './session/applyAuthResponse';
+import { createAuthService, type LockManagerLike } from './session/authService';
+import type { AdminViewApi, BiometricApi, NativeSecretStore } from './session/contracts';
+import { createDesktopKeyring, KEYRING_UNAVAILABLE_LOG } from './session/desktopKeyring';
+import { inactiveAdminView, unsupportedBiometric } from './session/inactiveSeams';
 import { SESSION_EXPIRED_EVENT, storedSessionHooks, type SessionHooks } from './session/sessionHooks';
+import { createTokenStore } from './session/tokenStore';
 import { localStore, sessionStore } from './storage/safeStorage';
 import { STORAGE_KEYS } from './storage/storageKeys';
 
@@ -96,5 +103,75 @@ export const remoteContent = createRemoteContentService({
     return () => document.removeEventListener('visibilitychange', callback);
   },
 });
+
+// Session seams: the administrator view and the biometric gate the session uses. Until their
+// modules are wired in here, the view is never active and the gate reports no authenticator.
+const sessionAdminView: AdminViewApi = inactiveAdminView;
+const sessionBiometric: BiometricApi = unsupportedBiometric;
+// Refresh tokens: the desktop keyring in the shell; local storage on the web host (and in the
+// mobile wrapper until its secure store is connected). The token store reports a fallback
+// itself, so the adapter's own line about it is left out.
+const sessionSecretStore: NativeSecretStore | null =
+  HOST_KIND === 'desktop'
+    ? createDesktopKeyring({
+        warn: (message, detail) => {
+          if (message !== KEYRING_UNAVAILABLE_LOG) console.warn(message, ...(detail === undefined ? [] : [detail]));
+        },
+      })
+    : null;
+
+const namedLocks = (): LockManagerLike | null => {
+  const locks = typeof navigator === 'undefined' ? undefined : (navigator as Navigator & { locks?: LockManager }).locks;
+  if (!locks) return null;
+  return {
+    request: <T>(name: string, callback: () => Promise<T>) => locks.request(name, callback) as Promise<T>,
+    hold: (name) =>
+      new Promise((granted, failed) => {
+        locks.request(name, { mode: 'shared' }, () => new Promise<void>((release) => granted(release))).catch(failed);
+      }),
+    heldNames: async () => ((await locks.query()).held ?? []).map((lock) => lock.name ?? ''),
+  };
+};
+
+export const tokenStore = createTokenStore({
+  local: localStore,
+  session: sessionStore,
+  now: Date.now,
+  openChannel: (name) => (typeof BroadcastChannel === 'undefined' ? null : new BroadcastChannel(name)),
+  secretStore: sessionSecretStore,
+  adminView: sessionAdminView,
+  biometric: sessionBiometric,
+  log: (message) => console.info(message),
+});
+
+export const authService = createAuthService({
+  store: tokenStore,
+  request: api.authorizedRequest,
+  apiBase: API_BASE,
+  deviceMetadata: getDeviceMetadata,
+  adminView: sessionAdminView,
+  locks: namedLocks(),
+  local: localStore,
+  session: sessionStore,
+  registry: accountStateRegistry,
+  setTimeout: (callback, ms) => globalThis.setTimeout(callback, ms),
+  clearTimeout: (handle) => globalThis.clearTimeout(handle as ReturnType<typeof setTimeout>),
+  dispatchWindowEvent: (name) => {
+    if (typeof window !== 'undefined') window.dispatchEvent(new CustomEvent(name));
+  },
+  deleteDatabase: (name) => {
+    try {
+      globalThis.indexedDB?.deleteDatabase(name);
+    } catch {
+      // no database to delete
+    }
+  },
+  log: (message, detail) => (detail === undefined ? console.warn(message) : console.warn(message, detail)),
+});
+installSessionHooks(authService.sessionHooks);
+void authService.ensureNativeTokensHydrated();
+
+/** Takes over credentials that calls such as verification hand out. */
+export const applyAuthAnswer = (answer: unknown): boolean => applyAuthResponse(answer, authService.responseSink);
 
 export const appConfig = createAppConfigStore(() => api.get(`${API_BASE}/api/app-config`, jsonRead()));

@@ -1,5 +1,6 @@
 // The command channel's parsing: whatever a page sends, the shell answers exactly once and
-// never crashes, and nothing outside the opener's scope passes its check.
+// never crashes, nothing outside the opener's scope passes its check, and the keyring accepts
+// only its own keys and values that fit.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "ipc/path_ops.hpp"
 #include "ipc/router.hpp"
 #include "ipc/url_scope.hpp"
+#include "keyring/keyring_request.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tenvo::ipc;
@@ -38,6 +40,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             call.respond.resolve(call.args);
         });
     }
+    router.add_module("keyring", [](Invocation call) {
+        auto request = tenvo::keyring::parse_keyring_request(call.id.command, call.args);
+        if (!request) {
+            call.respond.reject(request.error());
+            return;
+        }
+        if (const auto* set = std::get_if<tenvo::keyring::SetSecret>(&request.value())) {
+            if (!tenvo::keyring::valid_key(set->key) || set->value.size() > tenvo::keyring::kMaxValueBytes)
+                std::abort();
+        }
+        call.respond.resolve(true);
+    });
     int answers = 0;
     router.dispatch("main", text, Responder([&](tenvo::Result<Json> result) {
                         ++answers;

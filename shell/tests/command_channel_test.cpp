@@ -46,6 +46,8 @@ const std::map<std::string, std::vector<std::string>>& expected_grants() {
           "set_icon",
           "text",
           "set_text"}},
+        // The keyring commands are the shell's own addition to the 99 of the permission set.
+        {"keyring", {"get", "set", "delete", "status"}},
         {"opener", {"open_url", "reveal_item_in_dir"}},
         {"path",
          {"resolve_directory", "resolve", "normalize", "join", "dirname", "extname", "basename", "is_absolute"}},
@@ -89,7 +91,7 @@ const std::map<std::string, std::vector<std::string>>& expected_grants() {
     return grants;
 }
 
-TEST(Grants, ExactlyTheNinetyNineCommandsAreGrantedToMain) {
+TEST(Grants, ExactlyTheNinetyNineCommandsAndTheKeyringsAreGrantedToMain) {
     std::set<std::pair<std::string, std::string>> expected;
     for (const auto& [module, commands] : expected_grants()) {
         for (const auto& command : commands) {
@@ -97,7 +99,7 @@ TEST(Grants, ExactlyTheNinetyNineCommandsAreGrantedToMain) {
             EXPECT_TRUE(is_granted("main", module, command)) << module << "|" << command;
         }
     }
-    EXPECT_EQ(expected.size(), 99U);
+    EXPECT_EQ(expected.size(), 99U + 4U);
     std::set<std::pair<std::string, std::string>> table;
     for (const auto& grant : granted_commands()) table.emplace(grant.module, grant.command);
     EXPECT_EQ(table, expected);
@@ -123,6 +125,8 @@ TEST(Grants, EverythingElseIsRefused) {
         {"App", "version"},
         {"app", ""},
         {"process", "restart "},
+        {"keyring", "list"},
+        {"keyring", "clear"},
         {"tray", "set_visible_"},
         {"unknown", "restart"},
     };
@@ -131,6 +135,7 @@ TEST(Grants, EverythingElseIsRefused) {
     for (const auto& label : {"", "other", "Main", "main "}) {
         EXPECT_FALSE(is_granted(label, "app", "version")) << label;
         EXPECT_FALSE(is_granted(label, "process", "restart")) << label;
+        EXPECT_FALSE(is_granted(label, "keyring", "get")) << label;
     }
 }
 

@@ -3,6 +3,8 @@ export interface StorageLike {
   getItem(key: string): string | null;
   setItem(key: string, value: string): void;
   removeItem(key: string): void;
+  readonly length?: number;
+  key?(index: number): string | null;
 }
 
 /**
@@ -14,6 +16,8 @@ export interface SafeStorage {
   /** False when the value could not be stored. */
   write(key: string, value: string): boolean;
   remove(key: string): void;
+  /** Every key held now (empty when the store cannot be listed). */
+  keys(): string[];
 }
 
 export function safeStorage(getStore: () => StorageLike | null | undefined): SafeStorage {
@@ -49,6 +53,20 @@ export function safeStorage(getStore: () => StorageLike | null | undefined): Saf
         // a failing store behaves as empty
       }
     },
+    keys() {
+      try {
+        const s = store();
+        if (!s || typeof s.key !== 'function' || typeof s.length !== 'number') return [];
+        const keys: string[] = [];
+        for (let i = 0; i < s.length; i += 1) {
+          const key = s.key(i);
+          if (key !== null) keys.push(key);
+        }
+        return keys;
+      } catch {
+        return [];
+      }
+    },
   };
 }
 
@@ -60,6 +78,10 @@ export function memoryStorage(initial: Record<string, string> = {}): StorageLike
     getItem: (key) => data.get(key) ?? null,
     setItem: (key, value) => void data.set(key, String(value)),
     removeItem: (key) => void data.delete(key),
+    get length() {
+      return data.size;
+    },
+    key: (index) => [...data.keys()][index] ?? null,
   };
 }
 

@@ -18,10 +18,12 @@
 #include "app/memory_tuning.hpp"
 #include "app/shell_window.hpp"
 #include "app/startup.hpp"
+#include "build_config.hpp"
 #include "catalogue/embedded.hpp"
 #include "catalogue/request.hpp"
 #include "ipc/grants.hpp"
 #include "ipc/router.hpp"
+#include "keyring/secret_store.hpp"
 #include "modules/modules.hpp"
 
 extern char** environ;  // NOLINT(readability-redundant-declaration)
@@ -116,7 +118,10 @@ int run(int argc, char** argv) {
     }
     gtk_window_set_default_icon_name(program.c_str());
 
-    // 3. The opener and the process module.
+    // 3. The opener and the process module, then the keyring (the shell's own addition). The
+    // keyring outlives the router and the window; whatever it still has under way at the end is
+    // cancelled.
+    const auto secrets = keyring::SecretStore::create(std::string(build_config::kApiOrigin));
     ipc::Router router;
     modules::ShellHost host;
     Ending ending = Ending::closed;
@@ -126,6 +131,7 @@ int run(int argc, char** argv) {
     };
     modules::register_opener(router, host);
     modules::register_process(router, host);
+    modules::register_keyring(router, *secrets);
 
     // 5. The configuration, the permission set and the catalogue, on an 8 MiB stack.
     auto context = app::run_with_large_stack<ShellContext>(&build_context);

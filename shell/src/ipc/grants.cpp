@@ -8,7 +8,8 @@ namespace {
 
 // The default sets of the built-in modules, the opener's and the updater's, and the process
 // module's restart alone: its exit is deliberately absent. Tray is granted but the shell
-// registers no tray module, so those calls fail as unknown commands.
+// registers no tray module, so those calls fail as unknown commands. The keyring's four commands
+// are the shell's own addition to that set.
 constexpr auto kGrants = std::to_array<Grant>({
     {"app", "version"},
     {"app", "name"},
@@ -49,6 +50,10 @@ constexpr auto kGrants = std::to_array<Grant>({
     {"menu", "set_icon"},
     {"menu", "text"},
     {"menu", "set_text"},
+    {"keyring", "get"},
+    {"keyring", "set"},
+    {"keyring", "delete"},
+    {"keyring", "status"},
     {"opener", "open_url"},
     {"opener", "reveal_item_in_dir"},
     {"path", "resolve_directory"},
@@ -119,7 +124,7 @@ constexpr bool unique() {
     }
     return true;
 }
-static_assert(kGrants.size() == 99);
+static_assert(kGrants.size() == 99 + 4);
 static_assert(unique(), "a command is granted twice");
 
 }  // namespace

@@ -11,6 +11,9 @@
 namespace tenvo::app {
 class ShellWindow;
 }
+namespace tenvo::keyring {
+class SecretStore;
+}
 
 namespace tenvo::modules {
 
@@ -28,6 +31,8 @@ void register_opener(ipc::Router& router, ShellHost& host);
 void register_process(ipc::Router& router, ShellHost& host);
 // path, event, window, webview, app, resources, image and menu, in this order.
 void register_builtin_modules(ipc::Router& router, ShellHost& host);
+// get, set, delete and status over `store`, which must outlive the router's use of it.
+void register_keyring(ipc::Router& router, keyring::SecretStore& store);
 // Fails when the configuration cannot serve updates (for instance a damaged public key).
 Result<bool> register_updater(ipc::Router& router, const app::UpdaterConfig& config);
 
