@@ -57,30 +57,39 @@ export function createAdminView(deps: AdminViewDeps): AdminViewApi {
     else store.remove(VIEW_AS_TOKEN_KEY);
   };
 
-  return {
-    initAdminView() {
-      const fromFragment = viewTokenFromFragment(deps.location.hash);
-      if (fromFragment !== undefined) {
-        // The token must not stay in the address bar, the history or a copied link.
-        try {
-          deps.history.replaceState(null, '', `${deps.location.pathname}${deps.location.search}`);
-        } catch {
-          // an address that cannot be rewritten still gets the view
-        }
-        keepIfValid(fromFragment);
-        return;
+  // The fragment is read before anything else can look at the session, whichever asks first.
+  let initialised = false;
+  const init = () => {
+    initialised = true;
+    const fromFragment = viewTokenFromFragment(deps.location.hash);
+    if (fromFragment !== undefined) {
+      // The token must not stay in the address bar, the history or a copied link.
+      try {
+        deps.history.replaceState(null, '', `${deps.location.pathname}${deps.location.search}`);
+      } catch {
+        // an address that cannot be rewritten still gets the view
       }
-      const kept = keptToken();
-      if (kept !== null) keepIfValid(kept);
-    },
-    isAdminViewActive: () => activeToken() !== null,
-    isSessionTabLocked: () => store.read(VIEW_AS_TAB_KEY) === '1' && activeToken() === null,
-    getAdminViewToken: activeToken,
+      keepIfValid(fromFragment);
+      return;
+    }
+    const kept = keptToken();
+    if (kept !== null) keepIfValid(kept);
+  };
+  const current = () => {
+    if (!initialised) init();
+    return activeToken();
+  };
+
+  return {
+    initAdminView: init,
+    isAdminViewActive: () => current() !== null,
+    isSessionTabLocked: () => current() === null && store.read(VIEW_AS_TAB_KEY) === '1',
+    getAdminViewToken: current,
     adminViewRemainingMs() {
-      const expiry = viewTokenExpiryMs(activeToken());
+      const expiry = viewTokenExpiryMs(current());
       return expiry === null ? 0 : Math.max(0, expiry - deps.now());
     },
-    getAdminViewUser: () => (activeToken() ? viewUser : null),
+    getAdminViewUser: () => (current() ? viewUser : null),
     setAdminViewUser(user) {
       viewUser = user;
     },

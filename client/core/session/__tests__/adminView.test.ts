@@ -72,6 +72,13 @@ describe('administrator view at page load', () => {
     expect(p.view.adminViewRemainingMs()).toBe(0);
   });
 
+  it('reads the fragment on the first question about the view, before any explicit start', () => {
+    const p = page(`https://tenvo.jp/?lang=en#tenvo_view_as=${PAST}`);
+    expect(p.view.getAdminViewToken()).toBeNull();
+    expect(p.view.isSessionTabLocked()).toBe(true);
+    expect(p.history.replaceState).toHaveBeenCalledTimes(1);
+  });
+
   it('leaves an address without the parameter alone, even with other fragment parameters', () => {
     const p = page('https://tenvo.jp/#a=1&xtenvo_view_as=zzz');
     p.view.initAdminView();
