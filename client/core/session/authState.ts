@@ -149,6 +149,13 @@ export function createAuthStateController(deps: AuthStateDeps): AuthStateControl
     }
   };
 
+  // A newer step owns the state now, unless the session itself ended meanwhile (the service
+  // signs out on a refused current-user call without telling this window).
+  const overtaken = (): SessionUser | null => {
+    if (!hasAnyToken()) empty();
+    return state.user;
+  };
+
   async function refreshUser(): Promise<SessionUser | null> {
     if (locked()) {
       empty();
@@ -167,7 +174,7 @@ export function createAuthStateController(deps: AuthStateDeps): AuthStateControl
     }
     const t = ticket();
     const fresh = await keepFresh();
-    if (!stillCurrent(t)) return state.user;
+    if (!stillCurrent(t)) return overtaken();
     if (fresh === false) {
       await signOutKeepingDrafts();
       return null;
@@ -179,7 +186,7 @@ export function createAuthStateController(deps: AuthStateDeps): AuthStateControl
       } catch {
         user = null;
       }
-      if (!stillCurrent(t)) return state.user;
+      if (!stillCurrent(t)) return overtaken();
     }
     if (!user && hasAnyToken()) user = service.getStoredUser();
     if (!hasAnyToken()) user = null;

@@ -84,6 +84,16 @@ describe('refreshUser', () => {
     expect(f.controller.getState()).toMatchObject({ ...signedOut, isLoading: false, savedAccounts: 'view' in options ? [] : [savedAccount('u1')] });
   });
 
+  it('is signed out when the service ends the session while checking the user', async () => {
+    const f = authFixture();
+    f.service.fetchCurrentUser.mockImplementationOnce(async () => {
+      await f.service.logoutUser();
+      return null;
+    });
+    expect(await f.controller.refreshUser()).toBeNull();
+    expect(f.controller.getState()).toMatchObject({ ...signedOut, isLoading: false });
+  });
+
   it('drops an answer that arrives after the identity changed', async () => {
     const f = authFixture();
     const late = deferred<SessionUser | null>();
