@@ -30,7 +30,7 @@ vitest_suite() {  # name config
     >"$logs/$name.log" 2>&1
   local status=$?
   if [ -f "$report" ]; then
-    read -r p f < <(node -e 'const r=require(process.argv[1]);console.log(r.numPassedTests, r.numFailedTests + (r.numFailedTestSuites||0))' "$report")
+    read -r p f < <(node -e 'const r=require(process.argv[1]);const broken=(r.testResults||[]).filter(f=>f.status==="failed"&&!(f.assertionResults||[]).some(a=>a.status==="failed")).length;console.log(r.numPassedTests, r.numFailedTests + broken)' "$report")
   else
     p=0 f=1
   fi

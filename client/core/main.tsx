@@ -1,8 +1,10 @@
 import { render } from 'preact';
+import { useEffect } from 'preact/hooks';
 import { MainFrame } from './MainFrame';
 import { watchDeviceEnvironment } from './env/deviceEnvironment';
 import { languageFromQuery, setInterfaceLanguage, subscribeInterfaceLanguage } from './i18n/interfaceLanguage';
-import { API_BASE, HOST_KIND, PLATFORM_NAME, remoteContent, sessionHooks } from './runtime';
+import { API_BASE, authService, HOST_KIND, PLATFORM_NAME, remoteContent, sessionHooks } from './runtime';
+import { AuthProvider, useAuth } from './session/AuthProvider';
 import { adminView } from './session/adminView';
 import { browserSplashHost, splashDone } from './splash';
 import './frame.css';
@@ -22,6 +24,15 @@ function markHost(root: HTMLElement): void {
   if (HOST_KIND !== 'web') {
     root.classList.add('is-app', `is-${PLATFORM_NAME}`, HOST_KIND === 'desktop' ? 'is-desktop' : 'is-mobile-app');
   }
+}
+
+// The root says where the session stands: "loading", then "signed-in" or "signed-out".
+function AuthStateMark({ root }: { root: HTMLElement }) {
+  const { isLoading, isAuthenticated } = useAuth();
+  useEffect(() => {
+    root.dataset.tenvoAuth = isLoading ? 'loading' : isAuthenticated ? 'signed-in' : 'signed-out';
+  }, [root, isLoading, isAuthenticated]);
+  return null;
 }
 
 async function start(doc: Document): Promise<void> {
@@ -45,7 +56,13 @@ async function start(doc: Document): Promise<void> {
   await splashDone(browserSplashHost(doc, root));
   root.replaceChildren();
   const isAdminViewActive = () => adminView.isAdminViewActive() || sessionHooks().isAdminViewActive();
-  render(<MainFrame content={remoteContent} isAdminViewActive={isAdminViewActive} adminView={adminView} />, root);
+  render(
+    <AuthProvider service={authService} adminView={adminView}>
+      <AuthStateMark root={doc.documentElement} />
+      <MainFrame content={remoteContent} isAdminViewActive={isAdminViewActive} adminView={adminView} />
+    </AuthProvider>,
+    root,
+  );
   doc.documentElement.dataset.tenvoMounted = 'true';
 }
 

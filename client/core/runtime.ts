@@ -14,7 +14,8 @@ import { applyAuthResponse } from './session/applyAuthResponse';
 import { createAuthService, type LockManagerLike } from './session/authService';
 import type { AdminViewApi, BiometricApi, NativeSecretStore } from './session/contracts';
 import { createDesktopKeyring, KEYRING_UNAVAILABLE_LOG } from './session/desktopKeyring';
-import { inactiveAdminView, unsupportedBiometric } from './session/inactiveSeams';
+import { adminView } from './session/adminView';
+import { biometric } from './session/biometric';
 import { SESSION_EXPIRED_EVENT, storedSessionHooks, type SessionHooks } from './session/sessionHooks';
 import { createTokenStore } from './session/tokenStore';
 import { localStore, sessionStore } from './storage/safeStorage';
@@ -104,10 +105,10 @@ export const remoteContent = createRemoteContentService({
   },
 });
 
-// Session seams: the administrator view and the biometric gate the session uses. Until their
-// modules are wired in here, the view is never active and the gate reports no authenticator.
-const sessionAdminView: AdminViewApi = inactiveAdminView;
-const sessionBiometric: BiometricApi = unsupportedBiometric;
+// The administrator's read-only view of this tab, and the platform authenticator that locks
+// saved accounts (none in the desktop shell's engine).
+const sessionAdminView: AdminViewApi = adminView;
+const sessionBiometric: BiometricApi = biometric;
 // Refresh tokens: the desktop keyring in the shell; local storage on the web host (and in the
 // mobile wrapper until its secure store is connected). The token store reports a fallback
 // itself, so the adapter's own line about it is left out.

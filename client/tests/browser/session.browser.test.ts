@@ -104,13 +104,15 @@ describe('session in Chromium', () => {
 
   it('shows the view banner on the built client and ends the view when its time runs out', async () => {
     const page = await harness.newPage();
-    const { token, expiresAt } = harness.dev.auth.viewAs({ userId: demoUsers()[0]!.id, ttlSeconds: 65 });
+    const viewed = demoUsers()[0]!;
+    const { token, expiresAt } = harness.dev.auth.viewAs({ userId: viewed.id, ttlSeconds: 65 });
     await page.clock.install({ time: Date.parse(expiresAt) - 65_000 });
     await page.goto(`${harness.baseUrl}/jobs?lang=en#tenvo_view_as=${token}`);
     const banner = page.getByRole('region', { name: 'Admin preview' });
     await banner.waitFor();
-    // The page clock runs on from the view's start while the client boots.
-    expect(await banner.textContent()).toMatch(/^Admin preview·read-only·1:0\dExit$/);
+    // The page clock runs on from the view's start while the client boots; the viewed user's
+    // name arrives with the current-user answer, read with the view token.
+    await expect.poll(() => banner.textContent()).toMatch(new RegExp(`^Admin preview·${viewed.fullName}·read-only·1:0\\dExit$`));
     expect(await page.evaluate(() => location.pathname + location.search + location.hash)).toBe('/jobs?lang=en');
     expect(await page.locator('html.is-view-as').count()).toBe(1);
     await banner.getByRole('button', { name: 'Exit admin preview' }).focus();
