@@ -2,7 +2,17 @@ import { render } from 'preact';
 import { useEffect } from 'preact/hooks';
 import { MainFrame } from './MainFrame';
 import { watchDeviceEnvironment } from './env/deviceEnvironment';
-import { languageFromQuery, setInterfaceLanguage, subscribeInterfaceLanguage } from './i18n/interfaceLanguage';
+import { getInterfaceLanguage, setInterfaceLanguage, subscribeInterfaceLanguage } from './i18n/interfaceLanguage';
+import { LanguageChooser } from './i18n/LanguageChooser';
+import {
+  followSpeechLanguage,
+  isLanguageChooserDue,
+  mirrorDocumentLanguage,
+  startLanguage,
+  storeLanguageChoice,
+} from './i18n/languageStore';
+import { localStore } from './storage/safeStorage';
+import './i18n/fonts.css';
 import { API_BASE, authService, HOST_KIND, PLATFORM_NAME, remoteContent, sessionHooks } from './runtime';
 import { AuthProvider, useAuth } from './session/AuthProvider';
 import { adminView } from './session/adminView';
@@ -35,14 +45,22 @@ function AuthStateMark({ root }: { root: HTMLElement }) {
   return null;
 }
 
+// The first-start language chooser, until the user picks a language.
+function chooseLanguage(root: HTMLElement): Promise<void> {
+  return new Promise<void>((resolve) => {
+    render(<LanguageChooser onStore={(lang) => storeLanguageChoice(localStore, lang)} onDone={() => resolve()} />, root);
+  }).then(() => render(null, root));
+}
+
 async function start(doc: Document): Promise<void> {
   // First of all: a view token must leave the address before anything can copy it.
   adminView.initAdminView();
   enableHandwritingFont(doc);
   markHost(doc.documentElement);
   watchDeviceEnvironment(window);
-  const lang = languageFromQuery(location.search);
-  if (lang) setInterfaceLanguage(lang);
+  setInterfaceLanguage(startLanguage(location.search, localStore));
+  mirrorDocumentLanguage(doc.documentElement, getInterfaceLanguage());
+  followSpeechLanguage(localStore, getInterfaceLanguage());
   // The root says once the API server has answered: "live" after the first good content.
   remoteContent.subscribe(() => {
     doc.documentElement.dataset.tenvoContent = 'live';
@@ -55,6 +73,7 @@ async function start(doc: Document): Promise<void> {
   if (!root) return;
   await splashDone(browserSplashHost(doc, root));
   root.replaceChildren();
+  if (isLanguageChooserDue(location.pathname, localStore)) await chooseLanguage(root);
   const isAdminViewActive = () => adminView.isAdminViewActive() || sessionHooks().isAdminViewActive();
   render(
     <AuthProvider service={authService} adminView={adminView}>

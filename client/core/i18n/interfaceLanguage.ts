@@ -1,7 +1,6 @@
-import { DEFAULT_LANGUAGE, isInterfaceLanguage, type InterfaceLanguage } from './languages';
+import { DEFAULT_LANGUAGE, isInterfaceLanguage, normalizeLanguage, type InterfaceLanguage } from './languages';
 
-// The language the interface shows now. The language chooser sets it; until then the page's
-// `lang` query or Japanese.
+// The language the interface shows now, for the whole page. All screens observe it.
 let current: InterfaceLanguage = DEFAULT_LANGUAGE;
 const listeners = new Set<(lang: InterfaceLanguage) => void>();
 
@@ -12,7 +11,20 @@ export function getInterfaceLanguage(): InterfaceLanguage {
 export function setInterfaceLanguage(lang: InterfaceLanguage): void {
   if (lang === current) return;
   current = lang;
-  for (const listener of listeners) listener(lang);
+  for (const listener of [...listeners]) {
+    try {
+      listener(lang);
+    } catch (error) {
+      console.error('[i18n] a language listener failed', error);
+    }
+  }
+}
+
+/** Switches the active language at once for all screens; unknown codes become Japanese. */
+export function setLanguage(code: unknown): InterfaceLanguage {
+  const lang = normalizeLanguage(code);
+  setInterfaceLanguage(lang);
+  return lang;
 }
 
 export function subscribeInterfaceLanguage(listener: (lang: InterfaceLanguage) => void): () => void {
@@ -20,6 +32,7 @@ export function subscribeInterfaceLanguage(listener: (lang: InterfaceLanguage) =
   return () => listeners.delete(listener);
 }
 
+/** The page's `lang` query parameter when it is one of the seven codes exactly. */
 export function languageFromQuery(search: string): InterfaceLanguage | null {
   const lang = new URLSearchParams(search).get('lang');
   return isInterfaceLanguage(lang) ? lang : null;

@@ -34,6 +34,12 @@ export const STORAGE_KEYS = Object.freeze({
   DISMISSED_ANNOUNCEMENTS: 'tenvo_dismissed_announcements_v1',
   /** Local storage, "1": a development build in a browser talks to the configured API directly. */
   DIRECT_API: 'tenvo_direct_api_v1',
+  /** The chosen interface language code; kept across sign-outs. */
+  LANG: 'tenvo_lang',
+  /** "true" once the user picked the language in the chooser. */
+  LANG_SELECTED: 'tenvo_lang_selected',
+  /** The voice assistant's speech language (two letters). */
+  SPEECH_LANG: 'tenvo_speech_lang',
 });
 
 /** The cross-window channel of session changes (not a storage key). */

@@ -1,0 +1,21 @@
+import type { MessageTable } from './types';
+
+export const ru: MessageTable = {
+  maintenanceTitle: 'Идут технические работы',
+  maintenanceBody: 'Сейчас проводятся технические работы. Пожалуйста, повторите попытку немного позже.',
+  maintenanceReload: 'Обновить',
+  announcementClose: 'Закрыть объявление',
+  announcementMore: 'Подробнее',
+  screenLoadFailed: 'Не удалось загрузить экран.',
+  screenRetry: '再試行 / Qayta yuklash',
+  adminPreview: 'Просмотр администратора',
+  readOnly: 'только чтение',
+  timeLeft: 'Осталось времени',
+  exit: 'Выйти',
+  exitAdminPreview: 'Выйти из просмотра администратора',
+  sessionExpired: 'Срок действия сеанса истёк. Пожалуйста, войдите снова.',
+  dismissNotice: 'Закрыть уведомление',
+  languageTagline: 'Ваш путь в Японии',
+  chooseLanguage: 'Выберите язык',
+  changeLanguage: 'Сменить язык',
+};

@@ -1,0 +1,21 @@
+import type { MessageTable } from './types';
+
+export const vi: MessageTable = {
+  maintenanceTitle: 'Đang bảo trì',
+  maintenanceBody: 'Hệ thống đang được bảo trì. Vui lòng thử lại sau ít phút.',
+  maintenanceReload: 'Tải lại',
+  announcementClose: 'Đóng thông báo',
+  announcementMore: 'Xem thêm',
+  screenLoadFailed: 'Không thể tải màn hình này.',
+  screenRetry: '再試行 / Qayta yuklash',
+  adminPreview: 'Chế độ xem của quản trị viên',
+  readOnly: 'chỉ xem',
+  timeLeft: 'Thời gian còn lại',
+  exit: 'Thoát',
+  exitAdminPreview: 'Thoát chế độ xem của quản trị viên',
+  sessionExpired: 'Phiên đăng nhập của bạn đã hết hạn. Vui lòng đăng nhập lại.',
+  dismissNotice: 'Đóng thông báo',
+  languageTagline: 'Con đường của bạn tại Nhật Bản',
+  chooseLanguage: 'Chọn ngôn ngữ của bạn',
+  changeLanguage: 'Đổi ngôn ngữ',
+};
