@@ -12,7 +12,11 @@ export interface Harness {
   browser: Browser;
   /** The stand-in server, to script answers and read the request log. */
   dev: DevServer;
-  newPage(): Promise<Page>;
+  /**
+   * A page in a fresh profile. Unless `firstStart` is set, the profile has a language chosen
+   * already, so the client goes straight from the splash to the main frame.
+   */
+  newPage(options?: { firstStart?: boolean }): Promise<Page>;
   close(): Promise<void>;
 }
 
@@ -48,7 +52,19 @@ export async function startHarness(): Promise<Harness> {
     baseUrl,
     browser,
     dev,
-    newPage: () => browser.newPage(),
+    async newPage({ firstStart = false } = {}) {
+      const page = await browser.newPage();
+      if (!firstStart) {
+        await page.context().addInitScript(() => {
+          try {
+            if (!localStorage.getItem('tenvo_lang')) localStorage.setItem('tenvo_lang', 'ja');
+          } catch {
+            // about:blank and other opaque origins have no storage
+          }
+        });
+      }
+      return page;
+    },
     async close() {
       await browser.close();
       await dev.close();

@@ -31,8 +31,8 @@ Json sign_in(const StandIn& server) {
                                            {"deviceName", "Linux PC (Tenvo Desktop)"}});
 }
 
-// Puts a signed-in session into the page's local storage the way the web host keeps it, and
-// reloads, so the client starts with it.
+// Puts a signed-in session (and the language chosen before it) into the page's local storage the
+// way the web host keeps it, and reloads, so the client starts with it.
 bool seed_session(WebDriver& page, const Json& answer) {
     return page
         .execute(
@@ -43,6 +43,7 @@ bool seed_session(WebDriver& page, const Json& answer) {
             "localStorage.setItem('tenvo_refresh_expires_at_v1', String(a.refreshExpiresAt));"
             "localStorage.setItem('tenvo_auth_user', JSON.stringify(a.user));"
             "localStorage.setItem('tenvo_user_session', JSON.stringify(a.user));"
+            "localStorage.setItem('tenvo_lang', 'ja');"
             "setTimeout(() => location.reload(), 0);"
             "return true;",
             Json::array({answer}))

@@ -1,5 +1,6 @@
 // Starts the real executable on a virtual screen and watches what it draws: the splash from
-// the embedded start page first, then the client's own frame once its module has run.
+// the embedded start page first, then the client's own screen once its module has run (the
+// language chooser on a first start, else the main frame).
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <signal.h>
@@ -18,6 +19,10 @@ using Clock = std::chrono::steady_clock;
 
 bool splash_background(Rgb p) {
     return std::abs(p.r - 0xf2) <= 2 && std::abs(p.g - 0xf2) <= 2 && std::abs(p.b - 0xf7) <= 2;
+}
+// The language chooser's cards, shown on a first start in place of the main frame.
+bool chooser_card(Rgb p) {
+    return p.r >= 250 && p.g >= 250 && p.b >= 250;
 }
 // The logo tile's blue-to-violet gradient.
 bool logo_tile(Rgb p) {
@@ -71,10 +76,12 @@ TEST(Desktop, ShowsTheSplashFromTheCatalogueThenTheClient) {
         ASSERT_TRUE(last);
         const auto background = count_pixels(last.get(), splash_background);
         const auto tile = count_pixels(last.get(), logo_tile);
-        if (!splash_seen && background > 200'000 && tile > 3'000) {
+        const auto cards = count_pixels(last.get(), chooser_card);
+        if (!splash_seen && background > 200'000 && tile > 3'000 && cards < 5'000) {
             splash_seen = true;
             save_png(last.get(), TENVO_ARTIFACTS "/splash.png");
-        } else if (splash_seen && background > 200'000 && tile < 1'000) {
+        } else if (splash_seen && background > 200'000 &&
+                   (tile < 1'000 || cards > 20'000)) {
             client_seen = true;
             save_png(last.get(), TENVO_ARTIFACTS "/client.png");
         }
