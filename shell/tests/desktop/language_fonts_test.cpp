@@ -5,10 +5,13 @@
 // looks like it (or is blank).
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <glib.h>
+#include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,11 @@ const tagline = document.querySelector('[data-testid="language-tagline"]');
 const text = (tagline ? tagline.textContent.replace(/^T — /, '') : '') + extra;
 const chars = [...new Set([...text].filter((c) => c.trim() && !/[\u0900-\u0903\u093a-\u094f\u0962\u0963]/.test(c)))];
 document.getElementById('glyph-probe')?.remove();
+document.getElementById('glyph-probe-marker')?.remove();
+const mark = document.createElement('div');
+mark.id = 'glyph-probe-marker';
+mark.style.cssText = 'position:fixed;left:0;top:0;width:6px;height:6px;background:#ff00ff;z-index:2147483647';
+document.body.appendChild(mark);
 const strip = document.createElement('div');
 strip.id = 'glyph-probe';
 strip.lang = lang;
@@ -66,23 +74,30 @@ document.fonts.ready.then(() => requestAnimationFrame(() => requestAnimationFram
 })));
 )JS";
 
-GObjectPtr<GdkPixbuf> screenshot(WebDriver& driver) {
-    const auto shot = driver.session_command("GET", "/screenshot");
-    if (!shot.ok() || !shot.value().is_string()) return {};
-    gsize size = 0;
-    guchar* png = g_base64_decode(shot.value().get<std::string>().c_str(), &size);
-    auto loader = adopt(gdk_pixbuf_loader_new());
-    const bool written = gdk_pixbuf_loader_write(loader.get(), png, size, nullptr) != 0;
-    g_free(png);
-    if (!written || gdk_pixbuf_loader_close(loader.get(), nullptr) == 0) return {};
-    GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get());
-    return pixbuf != nullptr ? adopt(GDK_PIXBUF(g_object_ref(pixbuf))) : GObjectPtr<GdkPixbuf>{};
+bool marker(const guchar* p) {
+    return p[0] >= 250 && p[1] <= 5 && p[2] >= 250;
+}
+
+// Where the page's top-left corner is on the screen: the probe's magenta marker sits there.
+std::optional<std::pair<int, int>> page_origin(GdkPixbuf* shot) {
+    const int width = gdk_pixbuf_get_width(shot);
+    const int height = gdk_pixbuf_get_height(shot);
+    const int stride = gdk_pixbuf_get_rowstride(shot);
+    const int channels = gdk_pixbuf_get_n_channels(shot);
+    const guchar* pixels = gdk_pixbuf_read_pixels(shot);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (marker(pixels + static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * channels))
+                return std::pair{x, y};
+        }
+    }
+    return std::nullopt;
 }
 
 // The cell's ink: one flag per pixel, set where the pixel is dark.
-std::vector<bool> ink(GdkPixbuf* shot, const Json& cell) {
-    const int x0 = cell["x"].get<int>();
-    const int y0 = cell["y"].get<int>();
+std::vector<bool> ink(GdkPixbuf* shot, std::pair<int, int> origin, const Json& cell) {
+    const int x0 = origin.first + cell["x"].get<int>();
+    const int y0 = origin.second + cell["y"].get<int>();
     const int w = cell["w"].get<int>();
     const int h = cell["h"].get<int>();
     const int width = gdk_pixbuf_get_width(shot);
@@ -125,6 +140,7 @@ bool machine_has_font_for(const std::string& text) {
 class LanguageFonts : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "no display";
         auto started_server = StandIn::start();
         ASSERT_TRUE(started_server.ok()) << started_server.error();
         server = std::move(started_server).value();
@@ -137,8 +153,9 @@ protected:
     // Opens the start page with `?lang=`: with no language stored yet, the chooser shows, with
     // that language highlighted.
     bool open_chooser(const std::string& lang) {
-        driver->execute("window.__previousPage = true; return true;");
-        driver->execute("location.search = '?lang=' + arguments[0]; return true;", Json::array({lang}));
+        if (!driver->execute("window.__previousPage = true; return true;").ok()) return false;
+        if (!driver->execute("location.search = '?lang=' + arguments[0]; return true;", Json::array({lang})).ok())
+            return false;
         return wait_until(
             [&] {
                 const auto ready = driver->execute(
@@ -160,7 +177,7 @@ protected:
 
 TEST_F(LanguageFonts, EveryLanguageOnTheChooserDrawsRealGlyphs) {
     ASSERT_TRUE(open_chooser("ja")) << "the language chooser never showed";
-    const auto first = screenshot(*driver);
+    const auto first = grab_screen();
     ASSERT_TRUE(first);
     save_png(first.get(), TENVO_ARTIFACTS "/language-chooser.png");
     // Seven white cards on the chooser's background.
@@ -172,17 +189,19 @@ TEST_F(LanguageFonts, EveryLanguageOnTheChooserDrawsRealGlyphs) {
         const auto cells = driver->execute_async(kProbeScript, Json::array({language.code, language.extra, kNoGlyph}));
         ASSERT_TRUE(cells.ok()) << cells.error();
         ASSERT_TRUE(cells.value().is_array() && cells.value().size() > 2) << cells.value().dump();
-        const auto shot = screenshot(*driver);
+        const auto shot = grab_screen();
         ASSERT_TRUE(shot);
         save_png(shot.get(), std::string(TENVO_ARTIFACTS "/language-") + language.code + ".png");
+        const auto origin = page_origin(shot.get());
+        ASSERT_TRUE(origin) << "the probe's marker is not on the screen";
 
         const auto& all = cells.value();
-        const auto box = ink(shot.get(), all.back());
+        const auto box = ink(shot.get(), *origin, all.back());
         // The reference box must itself be visible, or the comparison proves nothing.
         ASSERT_GT(count(box), 40) << "no missing-glyph box drawn for the reference character";
         for (std::size_t i = 0; i + 1 < all.size(); ++i) {
             const auto& cell = all[i];
-            const auto glyph = ink(shot.get(), cell);
+            const auto glyph = ink(shot.get(), *origin, cell);
             const auto ch = cell["ch"].get<std::string>();
             EXPECT_GT(count(glyph), 8) << "'" << ch << "' drew nothing";
             EXPECT_GT(differing(glyph, box), count(box) / 4) << "'" << ch << "' drew the missing-glyph box";
@@ -202,14 +221,16 @@ TEST_F(LanguageFonts, ACharacterWithoutItsFaceDrawsTheBox) {
     const auto done = driver->execute_async(
         "const done = arguments[0]; document.fonts.ready.then(() => requestAnimationFrame(() => requestAnimationFrame(() => done(true))));");
     ASSERT_TRUE(done.ok()) << done.error();
-    const auto shot = screenshot(*driver);
+    const auto shot = grab_screen();
     ASSERT_TRUE(shot);
+    const auto origin = page_origin(shot.get());
+    ASSERT_TRUE(origin) << "the probe's marker is not on the screen";
     const auto& all = cells.value();
-    const auto box = ink(shot.get(), all.back());
+    const auto box = ink(shot.get(), *origin, all.back());
     ASSERT_GT(count(box), 40);
     for (std::size_t i = 0; i + 1 < all.size(); ++i) {
         if (all[i]["ch"] != "日") continue;
-        EXPECT_LE(differing(ink(shot.get(), all[i]), box), count(box) / 4) << "日 still drew a glyph without its face";
+        EXPECT_LE(differing(ink(shot.get(), *origin, all[i]), box), count(box) / 4) << "日 still drew a glyph without its face";
     }
 }
 
