@@ -5,14 +5,15 @@
 // looks like it (or is blank).
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <glib.h>
-#include <gtk/gtk.h>
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screen.hpp"
@@ -31,7 +32,7 @@ struct LanguageProbe {
 };
 
 constexpr LanguageProbe kLanguages[] = {
-    {"ja", "日本語にほんごカタ"}, {"en", "Path"},        {"ru", "ЖЯЁщ"},  {"vi", "ếệđươỹ"},
+    {"ja", "日本語にほんごカタ"}, {"en", "Path"},    {"ru", "ЖЯЁщ"},   {"vi", "ếệđươỹ"},
     {"zh", "简体中文职业维护"},   {"ne", "नेपालीक्ष"}, {"uz", "Oʻgʻo‘"},
 };
 
@@ -94,6 +95,35 @@ std::optional<std::pair<int, int>> page_origin(GdkPixbuf* shot) {
     return std::nullopt;
 }
 
+bool same_pixels(GdkPixbuf* a, GdkPixbuf* b) {
+    if (a == nullptr || b == nullptr) return false;
+    guint size_a = 0;
+    guint size_b = 0;
+    const guchar* pa = gdk_pixbuf_get_pixels_with_length(a, &size_a);
+    const guchar* pb = gdk_pixbuf_get_pixels_with_length(b, &size_b);
+    return size_a == size_b && std::memcmp(pa, pb, size_a) == 0;
+}
+
+// The screen once the page has drawn the probe: its marker is showing and two grabs in a row
+// are the same (the window paints a moment after the page has laid out).
+GObjectPtr<GdkPixbuf> settled_probe_screen() {
+    GObjectPtr<GdkPixbuf> previous;
+    GObjectPtr<GdkPixbuf> settled;
+    wait_until(
+        [&] {
+            auto shot = grab_screen();
+            if (!shot || !page_origin(shot.get())) return false;
+            if (same_pixels(shot.get(), previous.get())) {
+                settled = std::move(shot);
+                return true;
+            }
+            previous = std::move(shot);
+            return false;
+        },
+        seconds(15));
+    return settled;
+}
+
 // The cell's ink: one flag per pixel, set where the pixel is dark.
 std::vector<bool> ink(GdkPixbuf* shot, std::pair<int, int> origin, const Json& cell) {
     const int x0 = origin.first + cell["x"].get<int>();
@@ -109,8 +139,8 @@ std::vector<bool> ink(GdkPixbuf* shot, std::pair<int, int> origin, const Json& c
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             if (x0 + x < 0 || y0 + y < 0 || x0 + x >= width || y0 + y >= height) continue;
-            const guchar* p = pixels + static_cast<std::ptrdiff_t>(y0 + y) * stride +
-                              static_cast<std::ptrdiff_t>(x0 + x) * channels;
+            const guchar* p =
+                pixels + static_cast<std::ptrdiff_t>(y0 + y) * stride + static_cast<std::ptrdiff_t>(x0 + x) * channels;
             mask[static_cast<std::size_t>(y) * w + x] = (p[0] + p[1] + p[2]) < 3 * 140;
         }
     }
@@ -160,7 +190,8 @@ protected:
             [&] {
                 const auto ready = driver->execute(
                     "return !window.__previousPage && document.documentElement.lang === arguments[0] &&"
-                    " !!document.querySelector('[data-testid=\"language-chooser\"] [aria-pressed=\"true\"][data-lang=\"' +"
+                    " !!document.querySelector('[data-testid=\"language-chooser\"] "
+                    "[aria-pressed=\"true\"][data-lang=\"' +"
                     " arguments[0] + '\"]')",
                     Json::array({lang}));
                 return ready.ok() && ready.value() == true;
@@ -177,11 +208,18 @@ protected:
 
 TEST_F(LanguageFonts, EveryLanguageOnTheChooserDrawsRealGlyphs) {
     ASSERT_TRUE(open_chooser("ja")) << "the language chooser never showed";
-    const auto first = grab_screen();
+    // Seven white cards on the chooser's background, once the window has painted them.
+    const auto white = [](Rgb p) { return p.r >= 250 && p.g >= 250 && p.b >= 250; };
+    GObjectPtr<GdkPixbuf> first;
+    const bool painted = wait_until(
+        [&] {
+            first = grab_screen();
+            return first && count_pixels(first.get(), white) > 40'000;
+        },
+        seconds(15));
     ASSERT_TRUE(first);
     save_png(first.get(), TENVO_ARTIFACTS "/language-chooser.png");
-    // Seven white cards on the chooser's background.
-    EXPECT_GT(count_pixels(first.get(), [](Rgb p) { return p.r >= 250 && p.g >= 250 && p.b >= 250; }), 40'000);
+    EXPECT_TRUE(painted) << "the chooser's cards never showed";
 
     for (const auto& language : kLanguages) {
         SCOPED_TRACE(language.code);
@@ -189,8 +227,8 @@ TEST_F(LanguageFonts, EveryLanguageOnTheChooserDrawsRealGlyphs) {
         const auto cells = driver->execute_async(kProbeScript, Json::array({language.code, language.extra, kNoGlyph}));
         ASSERT_TRUE(cells.ok()) << cells.error();
         ASSERT_TRUE(cells.value().is_array() && cells.value().size() > 2) << cells.value().dump();
-        const auto shot = grab_screen();
-        ASSERT_TRUE(shot);
+        const auto shot = settled_probe_screen();
+        ASSERT_TRUE(shot) << "the probe never showed on the screen";
         save_png(shot.get(), std::string(TENVO_ARTIFACTS "/language-") + language.code + ".png");
         const auto origin = page_origin(shot.get());
         ASSERT_TRUE(origin) << "the probe's marker is not on the screen";
@@ -217,12 +255,15 @@ TEST_F(LanguageFonts, ACharacterWithoutItsFaceDrawsTheBox) {
     const auto cells = driver->execute_async(kProbeScript, Json::array({"ja", "日", kNoGlyph}));
     ASSERT_TRUE(cells.ok()) << cells.error();
     // Draw the same cells again with only the Latin face.
-    ASSERT_TRUE(driver->execute("document.getElementById('glyph-probe').style.fontFamily = \"'Tenvo Latin'\"; return true;").ok());
+    ASSERT_TRUE(
+        driver->execute("document.getElementById('glyph-probe').style.fontFamily = \"'Tenvo Latin'\"; return true;")
+            .ok());
     const auto done = driver->execute_async(
-        "const done = arguments[0]; document.fonts.ready.then(() => requestAnimationFrame(() => requestAnimationFrame(() => done(true))));");
+        "const done = arguments[0]; document.fonts.ready.then(() => requestAnimationFrame(() => "
+        "requestAnimationFrame(() => done(true))));");
     ASSERT_TRUE(done.ok()) << done.error();
-    const auto shot = grab_screen();
-    ASSERT_TRUE(shot);
+    const auto shot = settled_probe_screen();
+    ASSERT_TRUE(shot) << "the probe never showed on the screen";
     const auto origin = page_origin(shot.get());
     ASSERT_TRUE(origin) << "the probe's marker is not on the screen";
     const auto& all = cells.value();
@@ -230,7 +271,8 @@ TEST_F(LanguageFonts, ACharacterWithoutItsFaceDrawsTheBox) {
     ASSERT_GT(count(box), 40);
     for (std::size_t i = 0; i + 1 < all.size(); ++i) {
         if (all[i]["ch"] != "日") continue;
-        EXPECT_LE(differing(ink(shot.get(), *origin, all[i]), box), count(box) / 4) << "日 still drew a glyph without its face";
+        EXPECT_LE(differing(ink(shot.get(), *origin, all[i]), box), count(box) / 4)
+            << "日 still drew a glyph without its face";
     }
 }
 

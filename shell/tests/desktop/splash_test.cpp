@@ -80,8 +80,7 @@ TEST(Desktop, ShowsTheSplashFromTheCatalogueThenTheClient) {
         if (!splash_seen && background > 200'000 && tile > 3'000 && cards < 5'000) {
             splash_seen = true;
             save_png(last.get(), TENVO_ARTIFACTS "/splash.png");
-        } else if (splash_seen && background > 200'000 &&
-                   (tile < 1'000 || cards > 20'000)) {
+        } else if (splash_seen && background > 200'000 && (tile < 1'000 || cards > 20'000)) {
             client_seen = true;
             save_png(last.get(), TENVO_ARTIFACTS "/client.png");
         }
