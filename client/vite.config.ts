@@ -86,6 +86,12 @@ export default defineConfig(({ command }) => ({
         entryFileNames: 'assets/[name]-[hash:8].js',
         chunkFileNames: 'assets/[name]-[hash:8].js',
         assetFileNames: 'assets/[name]-[hash:8][extname]',
+        // The message tables ship as three modules loaded with the start page.
+        manualChunks(id) {
+          const table = /\/core\/i18n\/locales\/(ja|en|uz|ru|zh|vi|ne)\.ts$/.exec(id)?.[1];
+          if (!table) return undefined;
+          return { ja: 'locales-ja-en', en: 'locales-ja-en', uz: 'locales-uz-ru', ru: 'locales-uz-ru' }[table] ?? 'locales-asia';
+        },
       },
     },
   },
