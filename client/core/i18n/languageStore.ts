@@ -45,6 +45,14 @@ export function storeLanguageChoice(storage: SafeStorage, lang: InterfaceLanguag
   storage.write(STORAGE_KEYS.LANG_SELECTED, 'true');
 }
 
+/**
+ * Entering without a stored language (as a guest, say) keeps the language the user is looking at,
+ * so the next start does not ask again. A language already stored stays.
+ */
+export function keepLanguageIfUnset(storage: SafeStorage, lang: InterfaceLanguage): void {
+  if (storedLanguage(storage) === null) storage.write(STORAGE_KEYS.LANG, lang);
+}
+
 /** The speech language at start: the stored one, else the interface language. */
 export function startSpeechLanguage(storage: SafeStorage, interfaceLanguage: InterfaceLanguage): string {
   const stored = storage.read(STORAGE_KEYS.SPEECH_LANG);

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { memoryStorage, safeStorage, type StorageLike } from '../../storage/safeStorage';
 import { setInterfaceLanguage } from '../interfaceLanguage';
-import { followSpeechLanguage, isLanguageChooserDue, startLanguage, storeLanguageChoice } from '../languageStore';
+import { followSpeechLanguage, isLanguageChooserDue, keepLanguageIfUnset, startLanguage, storeLanguageChoice } from '../languageStore';
 
 const storageWith = (data: Record<string, string> = {}) => {
   const store = memoryStorage(data);
@@ -70,6 +70,16 @@ describe('stored choices', () => {
     storeLanguageChoice(storage, 'vi');
     expect(Object.fromEntries(store.data)).toEqual({ tenvo_lang: 'vi', tenvo_lang_selected: 'true' });
     expect(isLanguageChooserDue('/', storage)).toBe(false);
+  });
+
+  it.each([
+    [{}, 'zh'],
+    [{ tenvo_lang: 'uz' }, 'uz'],
+    [{ tenvo_lang: 'fr' }, 'zh'],
+  ])('entering with %j keeps %s', (stored, kept) => {
+    const { storage, store } = storageWith(stored);
+    keepLanguageIfUnset(storage, 'zh');
+    expect(store.data.get('tenvo_lang')).toBe(kept);
   });
 
   it('a failing store does not throw', () => {
