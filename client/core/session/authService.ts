@@ -6,6 +6,7 @@ import { ApiError } from '../api/apiError';
 import { API_ENDPOINTS } from '../api/endpoints';
 import type { RequestOptions } from '../api/pipeline';
 import type { DeviceMetadata } from '../env/deviceIdentity';
+import { removeAnonymousDrafts } from '../storage/draftKeys';
 import type { SafeStorage } from '../storage/safeStorage';
 import { AUTH_REFRESH_LOCK, STORAGE_KEYS } from '../storage/storageKeys';
 import { applyAuthResponse, type AuthResponseSink } from './applyAuthResponse';
@@ -244,7 +245,7 @@ export function createAuthService(deps: AuthServiceDeps) {
 
   /** Before a sign-in on a device where nobody was signed in: the visitor's traces go. */
   function clearVisitorState(): void {
-    for (const key of local.keys()) if (key.startsWith('tenvo_draft:') && (key.endsWith(':anon') || key.endsWith(':guest'))) local.remove(key);
+    removeAnonymousDrafts(local);
     local.remove('tenvo_resume_draft');
     for (const entry of deps.registry.entries()) {
       try {
