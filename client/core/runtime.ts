@@ -191,6 +191,9 @@ const storageBlocked = (): boolean => isForeignView(sessionAdminView);
 
 export const drafts = createDraftStore({ local: localStore, blocked: storageBlocked });
 export const removedAds = createRemovedAds({ local: localStore, blocked: storageBlocked, drafts });
+export const { readDraft, writeDraft, removeDraft, clearAnonymousDrafts, clearAllDrafts } = drafts;
+export const { removedAdIds, removedAdIdsExpanded, addRemovedAdIds } = removedAds;
+export { sanitizeProfileDraft } from './storage/profileDraft';
 
 /** The scope per-account local data is kept under now (the user id, `viewas_<id>` or `guest`). */
 export const accountScope = (): string => accountScopeOf({ view: sessionAdminView, storedUser: () => authService.getStoredUser() });
