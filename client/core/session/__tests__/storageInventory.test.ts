@@ -1,6 +1,6 @@
-// Every `tenvo_` key written anywhere in the client must be accounted for: purged at sign-out,
-// registered by its feature, or listed as deliberately surviving with its owner. A new key in
-// none of these fails here, before it can leak one account's data into the next.
+// Every `tenvo_` key written anywhere in the client must be in the key inventory with its owner,
+// and accounted for: purged at sign-out, registered by its feature, or deliberately surviving. A
+// new key in none of these fails here, before it can leak one account's data into the next.
 import { readdirSync, readFileSync } from 'node:fs';
 import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
