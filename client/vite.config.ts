@@ -63,12 +63,29 @@ function startPage(): Plugin {
   };
 }
 
+// The message tables ship as three modules loaded with the start page. (Bundles that inline
+// everything into one file, as some tests build, keep them inline.)
+function localeChunks(): Plugin {
+  const chunkOf = (id: string): string | undefined => {
+    const table = /\/core\/i18n\/locales\/(ja|en|uz|ru|zh|vi|ne)\.ts$/.exec(id)?.[1];
+    if (!table) return undefined;
+    return { ja: 'locales-ja-en', en: 'locales-ja-en', uz: 'locales-uz-ru', ru: 'locales-uz-ru' }[table] ?? 'locales-asia';
+  };
+  return {
+    name: 'tenvo-locale-chunks',
+    outputOptions(options) {
+      if (options.inlineDynamicImports || options.manualChunks) return null;
+      return { ...options, manualChunks: chunkOf };
+    },
+  };
+}
+
 // Static files live in ../assets; the build leaves them out because the shell's catalogue and
 // the stand-in server add them beside the build output.
 export default defineConfig(({ command }) => ({
   root: '.',
   publicDir: command === 'serve' ? '../assets' : false,
-  plugins: [startPage()],
+  plugins: [startPage(), localeChunks()],
   define: {
     __TENVO_BUILD_CONFIG__: JSON.stringify(buildConfig),
     __TENVO_BUILD_ID__: JSON.stringify(buildId),
@@ -86,12 +103,6 @@ export default defineConfig(({ command }) => ({
         entryFileNames: 'assets/[name]-[hash:8].js',
         chunkFileNames: 'assets/[name]-[hash:8].js',
         assetFileNames: 'assets/[name]-[hash:8][extname]',
-        // The message tables ship as three modules loaded with the start page.
-        manualChunks(id) {
-          const table = /\/core\/i18n\/locales\/(ja|en|uz|ru|zh|vi|ne)\.ts$/.exec(id)?.[1];
-          if (!table) return undefined;
-          return { ja: 'locales-ja-en', en: 'locales-ja-en', uz: 'locales-uz-ru', ru: 'locales-uz-ru' }[table] ?? 'locales-asia';
-        },
       },
     },
   },
