@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -161,10 +162,9 @@ std::int64_t differing(const std::vector<bool>& a, const std::vector<bool>& b) {
 
 // Whether the machine itself has a font for `text` (then a missing embedded face would not show).
 bool machine_has_font_for(const std::string& text) {
-    gunichar c = g_utf8_get_char(text.c_str());
-    char hex[16];
-    g_snprintf(hex, sizeof hex, "%x", c);
-    return !run_command(std::string("fc-list ':charset=") + hex + "' family").empty();
+    std::ostringstream hex;
+    hex << std::hex << g_utf8_get_char(text.c_str());
+    return !run_command("fc-list ':charset=" + hex.str() + "' family").empty();
 }
 
 class LanguageFonts : public ::testing::Test {
