@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { memoryStorage, safeStorage, type StorageLike } from '../../storage/safeStorage';
 import { setInterfaceLanguage } from '../interfaceLanguage';
-import { followSpeechLanguage, isLanguageChooserDue, keepLanguageIfUnset, startLanguage, storeLanguageChoice } from '../languageStore';
+import { followSpeechLanguage, isLanguageChooserDue, keepLanguageIfUnset, startLanguage, startSpeechLanguage, storeLanguageChoice } from '../languageStore';
 
 const storageWith = (data: Record<string, string> = {}) => {
   const store = memoryStorage(data);
@@ -84,6 +84,15 @@ describe('stored choices', () => {
 
   it('a failing store does not throw', () => {
     expect(() => storeLanguageChoice(safeStorage(() => brokenStore), 'vi')).not.toThrow();
+  });
+
+  it.each([
+    [{ tenvo_speech_lang: 'ko' }, 'ko'],
+    [{}, 'vi'],
+    [{ tenvo_speech_lang: '' }, 'vi'],
+    [{ tenvo_speech_lang: 'not-a-code' }, 'vi'],
+  ])('the speech language at start with %j is %s', (stored, lang) => {
+    expect(startSpeechLanguage(storageWith(stored).storage, 'vi')).toBe(lang);
   });
 
   it('the speech language follows each change of the interface language', () => {
