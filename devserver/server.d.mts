@@ -107,8 +107,36 @@ export interface DevStore {
   close(): void;
 }
 
+export interface UpdateReleaseInput {
+  version: string;
+  notes?: string;
+  pubDate?: string;
+  /** The package on disk (an absolute path). */
+  file: string;
+  /** The text of the package's .minisig file. */
+  signature: string;
+  /** Serve the package with one byte flipped (same length). */
+  tamper?: boolean;
+  /** Answer url and signature at the top level instead of under platforms. */
+  topLevel?: boolean;
+  chunkBytes?: number;
+  chunkDelayMs?: number;
+}
+
+export interface UpdateRelease extends Required<UpdateReleaseInput> {}
+
+export interface DevUpdates {
+  readonly release: UpdateRelease | null;
+  /** Sets the offered release, or clears it with null; throws on a malformed one. */
+  setRelease(input: UpdateReleaseInput | null): UpdateRelease | null;
+  /** Package downloads served, oldest first. */
+  readonly downloads: { version: string; tampered: boolean }[];
+  reset(): void;
+}
+
 export interface DevServer {
   server: Server;
+  updates: DevUpdates;
   store: DevStore;
   auth: DevAuth;
   requests: LoggedRequest[];
