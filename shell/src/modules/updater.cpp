@@ -78,9 +78,10 @@ ipc::Json event_message(const updater::DownloadEvent& event) {
     using Kind = updater::DownloadEvent::Kind;
     switch (event.kind) {
         case Kind::kStarted:
-            return {{"event", "Started"},
-                    {"data",
-                     {{"contentLength", event.content_length ? ipc::Json(*event.content_length) : ipc::Json(nullptr)}}}};
+            return {
+                {"event", "Started"},
+                {"data",
+                 {{"contentLength", event.content_length ? ipc::Json(*event.content_length) : ipc::Json(nullptr)}}}};
         case Kind::kProgress:
             return {{"event", "Progress"}, {"data", {{"chunkLength", event.chunk_length}}}};
         case Kind::kFinished:
@@ -123,8 +124,8 @@ void download_and_install(const std::shared_ptr<UpdaterState>& state, ipc::Invoc
     if (const auto it = call.args.find("onEvent"); it != call.args.end()) {
         const auto callback = ipc::channel_id(*it);
         if (!callback) return call.respond.reject("UPDATE_BAD_ARGUMENT: `onEvent` is not a channel");
-        channel = std::make_shared<ipc::Channel>(
-            *callback, [host = state->host](std::uint32_t id, const ipc::Json& payload) {
+        channel =
+            std::make_shared<ipc::Channel>(*callback, [host = state->host](std::uint32_t id, const ipc::Json& payload) {
                 if (host.deliver) host.deliver(id, payload);
             });
     }
@@ -172,8 +173,8 @@ void download_and_install(const std::shared_ptr<UpdaterState>& state, ipc::Invoc
             if (!fetched) {
                 const bool signature = fetched.error().find("signature") != std::string::npos ||
                                        fetched.error().find("another key") != std::string::npos;
-                return finish(Error{(signature ? "UPDATE_SIGNATURE_INVALID: " : "UPDATE_DOWNLOAD_FAILED: ") +
-                                    fetched.error()});
+                return finish(
+                    Error{(signature ? "UPDATE_SIGNATURE_INVALID: " : "UPDATE_DOWNLOAD_FAILED: ") + fetched.error()});
             }
             package = fetched.value();
             if (steps == Steps::kDownload) return finish(std::optional<fs::path>{package});
