@@ -150,12 +150,13 @@ void download_and_install(const std::shared_ptr<UpdaterState>& state, ipc::Invoc
                     }
                     return respond->reject(outcome.error());
                 }
-                if (it != state->offers.end()) {
-                    if (outcome.value()) {
-                        it->second.downloaded = outcome.value();  // downloaded, to be installed later
-                    } else {
-                        state->offers.erase(it);  // installed: the offer is used up
-                    }
+                if (it == state->offers.end()) {
+                    // A newer check replaced the offer meanwhile: its download is of no use.
+                    if (outcome.value()) std::filesystem::remove(*outcome.value());
+                } else if (outcome.value()) {
+                    it->second.downloaded = outcome.value();  // downloaded, to be installed later
+                } else {
+                    state->offers.erase(it);  // installed: the offer is used up
                 }
                 respond->resolve(nullptr);
             });
