@@ -121,6 +121,8 @@ export interface UpdateReleaseInput {
   topLevel?: boolean;
   chunkBytes?: number;
   chunkDelayMs?: number;
+  /** Hold each download after its first piece until openGate(). */
+  gate?: boolean;
 }
 
 export interface UpdateRelease extends Required<UpdateReleaseInput> {}
@@ -129,6 +131,8 @@ export interface DevUpdates {
   readonly release: UpdateRelease | null;
   /** Sets the offered release, or clears it with null; throws on a malformed one. */
   setRelease(input: UpdateReleaseInput | null): UpdateRelease | null;
+  /** Lets downloads held at the gate go on. */
+  openGate(): void;
   /** Package downloads served, oldest first. */
   readonly downloads: { version: string; tampered: boolean }[];
   reset(): void;

@@ -17,8 +17,9 @@
 //   POST   /__admin/auth/account-status {userId, status: active|suspended|disabled, until?, reason?}
 //   POST   /__admin/auth/revoke {sessionId|userId} → {revoked}
 //   GET|PUT|DELETE /__admin/updates   the offered desktop release (routes/updates.mjs): PUT
-//          {version, notes?, pubDate?, file, signature, tamper?, chunkBytes?, chunkDelayMs?, topLevel?}
+//          {version, notes?, pubDate?, file, signature, tamper?, chunkBytes?, chunkDelayMs?, gate?, topLevel?}
 //   GET    /__admin/updates/downloads   the package downloads served
+//   POST   /__admin/updates/continue    lets downloads held by `gate` go on
 //   GET    /__admin/auth/stats   call counters, session counts and lifetimes
 // Request bodies in the log have their password and refresh-token values blanked.
 import { randomBytes } from 'node:crypto';
@@ -227,6 +228,7 @@ export function createDevServer({
     if (path === '/auth' || path.startsWith('/auth/')) return authAdmin(req, res, path.slice('/auth'.length), parsed.value ?? {});
     if (path === '/updates' && req.method === 'GET') return sendJson(res, 200, { release: updates.release });
     if (path === '/updates/downloads' && req.method === 'GET') return sendJson(res, 200, { downloads: updates.downloads });
+    if (path === '/updates/continue' && req.method === 'POST') return (updates.openGate(), sendJson(res, 200, { ok: true }));
     if (path === '/updates' && (req.method === 'PUT' || req.method === 'DELETE')) {
       try {
         return sendJson(res, 200, { release: updates.setRelease(req.method === 'PUT' ? parsed.value ?? null : null) });

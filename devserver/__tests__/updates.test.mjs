@@ -65,6 +65,25 @@ describe('update feed', () => {
     assert.equal((await fetch(`${base}/downloads/packages/9.9.9/linux-x86_64/tenvo`)).status, 404);
   });
 
+  it('a gated download holds after its first piece until the gate opens', async () => {
+    dev.updates.setRelease({ ...release, gate: true, chunkBytes: 65_536 });
+    const answer = await fetch(`${base}/downloads/packages/1.4.0/linux-x86_64/tenvo`);
+    const reader = answer.body.getReader();
+    let received = 0;
+    while (received < 65_536) received += (await reader.read()).value.length;
+    assert.equal(received, 65_536, 'the first piece, and nothing more');
+    let opened = false;
+    setTimeout(() => {
+      opened = true;
+      dev.updates.openGate();
+    }, 100);
+    for (let part = await reader.read(); !part.done; part = await reader.read()) {
+      assert.ok(opened, 'bytes after the first piece arrived before the gate opened');
+      received += part.value.length;
+    }
+    assert.equal(received, bytes.length);
+  });
+
   it('refuses a malformed release', async () => {
     for (const bad of [{ ...release, version: 'next' }, { ...release, file: 'relative/tenvo' }, { ...release, file: join(dir, 'missing') }, { ...release, signature: '' }]) {
       const put = await fetch(`${base}/__admin/updates`, { method: 'PUT', body: JSON.stringify(bad) });

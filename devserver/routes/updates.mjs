@@ -3,10 +3,11 @@
 //   GET /downloads/latest.json                                the same offer as a static file (404 without one)
 //   GET /downloads/packages/:version/:target-:arch/tenvo      the package bytes
 // A release is { version, notes?, pubDate?, file, signature, tamper?, chunkBytes?, chunkDelayMs?,
-// topLevel? }: `file` is the package on disk, `signature` the text of its .minisig file, `tamper`
-// flips one byte of what is served (same length), and the chunk settings slow the download so a
-// test can watch its progress. `topLevel` answers url and signature at the top level instead of
-// under platforms["linux-x86_64"].
+// gate?, topLevel? }: `file` is the package on disk, `signature` the text of its .minisig file,
+// `tamper` flips one byte of what is served (same length), and the chunk settings slow the
+// download. With `gate` the download stops after its first piece until `openGate()` (admin:
+// POST /__admin/updates/continue), so a test can watch the progress without racing it.
+// `topLevel` answers url and signature at the top level instead of under platforms["linux-x86_64"].
 import { createReadStream, statSync } from 'node:fs';
 import { isAbsolute } from 'node:path';
 
@@ -51,6 +52,7 @@ export function readRelease(input) {
       file,
       signature,
       tamper: input.tamper === true,
+      gate: input.gate === true,
       topLevel: input.topLevel === true,
       chunkBytes: Math.max(1, number(input.chunkBytes, 1 << 20)),
       chunkDelayMs: number(input.chunkDelayMs, 0),
@@ -61,6 +63,15 @@ export function readRelease(input) {
 export function createUpdates() {
   let release = null;
   const downloads = [];
+  // Streams held at the gate, resumed when it opens; a new release closes it again.
+  let gateOpen = false;
+  let waiting = [];
+  const openGate = () => {
+    gateOpen = true;
+    const resume = waiting;
+    waiting = [];
+    resume.forEach((go) => go());
+  };
 
   function offer(origin, target, arch) {
     const url = `${origin}/downloads/packages/${release.version}/${target}-${arch}/tenvo`;
@@ -76,9 +87,10 @@ export function createUpdates() {
       'content-length': String(size),
       'cache-control': 'no-store',
     });
-    const { tamper, chunkBytes, chunkDelayMs } = release;
+    const { tamper, chunkBytes, chunkDelayMs, gate } = release;
     const middle = Math.floor(size / 2);
     let offset = 0;
+    let pieces = 0;
     const stream = createReadStream(release.file, { highWaterMark: chunkBytes });
     stream.on('data', (chunk) => {
       let piece = chunk;
@@ -87,9 +99,12 @@ export function createUpdates() {
         piece[middle - offset] ^= 0x01;
       }
       offset += chunk.length;
-      if (!res.write(piece) || chunkDelayMs > 0) {
+      pieces += 1;
+      const held = gate && !gateOpen && pieces === 1;
+      if (!res.write(piece) || chunkDelayMs > 0 || held) {
         stream.pause();
-        const resume = () => setTimeout(() => stream.resume(), chunkDelayMs);
+        const later = () => setTimeout(() => stream.resume(), chunkDelayMs);
+        const resume = held ? () => waiting.push(later) : later;
         if (res.writableNeedDrain) res.once('drain', resume);
         else resume();
       }
@@ -109,11 +124,16 @@ export function createUpdates() {
       const read = readRelease(input);
       if (read.error) throw new Error(read.error);
       release = read.release;
+      gateOpen = false;
       return release;
     },
+    /** Lets gated downloads go on. */
+    openGate,
     /** Package downloads served, oldest first: { version, tampered }. */
     downloads,
     reset() {
+      openGate();
+      gateOpen = false;
       release = null;
       downloads.length = 0;
     },

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -76,6 +77,14 @@ std::unique_ptr<WebDriver> attach(const std::map<std::string, std::string>& envi
     return ready ? std::move(driver) : nullptr;
 }
 
+std::set<pid_t> web_processes_of(pid_t shell) {
+    std::set<pid_t> found;
+    for (const pid_t child : children_of(shell)) {
+        if (process_name(child).starts_with("WebKitWebProces")) found.insert(child);
+    }
+    return found;
+}
+
 std::string shell_version(WebDriver& page) {
     const auto answer = page.invoke("plugin:app|version");
     return answer.ok() && answer.value().contains("ok") ? answer.value()["ok"].get<std::string>() : "";
@@ -119,16 +128,18 @@ protected:
         fs::remove_all(dir_);
     }
 
-    void offer(bool tamper) {
-        // Slowed down so that the download shows for a few seconds: 16 pieces, half a second apart.
+    // The stand-in offers the signed 1.4.0 build. A gated download stops after its first piece
+    // until the test lets it go on, so its progress can be watched without a race.
+    void offer(bool tamper, bool gate) {
         const auto piece = static_cast<std::int64_t>(fs::file_size(package_) / 16 + 1);
         const auto answer = server_->put("/__admin/updates", {{"version", "1.4.0"},
                                                               {"notes", "Faster maps"},
                                                               {"file", package_.string()},
                                                               {"signature", signature_},
                                                               {"tamper", tamper},
+                                                              {"gate", gate},
                                                               {"chunkBytes", piece},
-                                                              {"chunkDelayMs", 500}});
+                                                              {"chunkDelayMs", 50}});
         ASSERT_TRUE(answer.contains("release")) << answer.dump();
     }
 
@@ -157,37 +168,40 @@ protected:
 };
 
 TEST_F(SignedUpdate, ANewerSignedBuildIsDownloadedInstalledAndRunsAfterTheRestart) {
-    offer(false);
+    offer(false, true);
     auto page = launch();
     ASSERT_TRUE(page) << "the 1.3.0 program did not start";
     EXPECT_EQ(shell_version(*page), "1.3.0");
 
-    // The scheduled check finds 1.4.0 and downloads it in the background.
-    std::set<std::string> seen;
+    // The scheduled check finds 1.4.0 and downloads it in the background, showing how far it got.
+    std::optional<std::pair<std::string, std::string>> shown;
     const bool downloading = wait_until(
         [&] {
-            const auto shown = banner(*page);
-            if (shown) seen.insert(shown->first);
+            shown = banner(*page);
             return shown && shown->first == "downloading" && shown->second.find("v1.4.0") != std::string::npos &&
                    shown->second.find('%') != std::string::npos;
         },
-        seconds(60));
-    EXPECT_TRUE(downloading) << "no download progress shown";
+        seconds(25));
+    EXPECT_TRUE(downloading) << "no download progress shown: " << (shown ? shown->second : "no banner");
+    EXPECT_EQ(read_file(program_), original_) << "installed before the download finished";
+    const auto old_web = web_processes_of(shell_->pid());
     page.reset();
+    (void)server_->post("/__admin/updates/continue", Json::object());
 
     // Installed over the program, then a soft restart once the user is idle: 1.4.0 runs.
     EXPECT_TRUE(wait_until([&] { return read_file(program_) == read_file(package_); }, seconds(60)))
         << "the package was not installed";
-    EXPECT_FALSE(shell_->exited()) << "the program ended instead of restarting";
-    bool restarted = false;
-    wait_until(
+    const bool replaced = wait_until(
         [&] {
-            auto after = attach(environment_, target_);
-            restarted = after && shell_version(*after) == "1.4.0";
-            return restarted;
+            const auto now = web_processes_of(shell_->pid());
+            return !now.empty() && std::none_of(now.begin(), now.end(), [&](pid_t p) { return old_web.contains(p); });
         },
-        seconds(120));
-    EXPECT_TRUE(restarted) << "1.4.0 does not run after the restart";
+        seconds(60));
+    ASSERT_TRUE(replaced) << "the program did not restart";
+    ASSERT_FALSE(shell_->exited()) << "the program ended instead of restarting";
+    auto after = attach(environment_, target_);
+    ASSERT_TRUE(after) << "the restarted program did not come back";
+    EXPECT_EQ(shell_version(*after), "1.4.0") << "1.4.0 does not run after the restart";
     EXPECT_EQ(fs::status(program_).permissions() & fs::perms::owner_exec, fs::perms::owner_exec);
     std::size_t beside = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(program_.parent_path())) ++beside;
@@ -195,7 +209,7 @@ TEST_F(SignedUpdate, ANewerSignedBuildIsDownloadedInstalledAndRunsAfterTheRestar
 }
 
 TEST_F(SignedUpdate, APackageChangedOnTheWayIsRefusedAndTheFailureShows) {
-    offer(true);
+    offer(true, false);
     auto page = launch();
     ASSERT_TRUE(page) << "the 1.3.0 program did not start";
 
