@@ -6,8 +6,10 @@ import { readAppConfig } from '../../remote/appConfig';
 import { createShellChannel, invokeShell } from '../../shell/shellBridge';
 import { memoryStorage, safeStorage } from '../../storage/safeStorage';
 import { installDom } from '../../session/__tests__/dom';
+import { SoftwareUpdatesRow } from '../SoftwareUpdatesRow';
 import { UpdateBanner } from '../UpdateBanner';
 import { BANNER_HIDE_AFTER_MS, DISMISSED_SOFT_UPDATE_KEY } from '../updateBanner';
+import { UPDATE_PREFS_KEY } from '../updatePrefs';
 import { UPDATE_MESSAGES, updateErrorText, updateText } from '../updateMessages';
 import { createUpdateService, type UpdateEnvironment } from '../updateService';
 
@@ -196,5 +198,41 @@ describe('the update banner in the main frame', () => {
     expect(text('.tenvo-force-update-modal')).toContain('Please update Tenvo to the latest version (v1.4.0)');
     expect(dom.document.querySelector('.tenvo-force-update-modal .tenvo-update__close')).toBeNull();
     expect(dom.document.querySelector('.tenvo-soft-update-banner')).toBeNull();
+  });
+});
+
+describe('the Software Updates row', () => {
+  let dom: ReturnType<typeof installDom>;
+  beforeEach(() => {
+    dom = installDom();
+  });
+  afterEach(() => dom.unmount());
+
+  it('follows the update state, and its switch stores all three preferences', () => {
+    const prefs = memoryStorage({ [UPDATE_PREFS_KEY]: JSON.stringify({ autoCheck: true, autoDownload: false, autoApplyWhenIdle: true }) });
+    const service = createUpdateService(desktopEnvironment({}));
+    dom.mount(<SoftwareUpdatesRow lang="en" service={service} host="desktop" prefsStorage={prefs} />);
+    const line = () => dom.document.querySelector('.tenvo-settings-row__line')?.textContent;
+    const button = () => dom.document.querySelector('.tenvo-update__action') as HTMLButtonElement;
+    const toggle = () => dom.document.querySelector('input[role="switch"]') as HTMLInputElement;
+
+    const flip = () => act(() => void toggle().dispatchEvent(new (dom.document.defaultView as unknown as typeof globalThis).Event('change')));
+    expect(line()).toBe('v1.3.0 · Ed25519 Signed Auto-Update');
+    const steps: Array<[Parameters<typeof service.store.set>[0], string, string, boolean]> = [
+      [{ status: 'checking' }, 'Checking for updates...', 'Check Now', true],
+      [{ status: 'available', version: '1.4.0' }, 'New version v1.4.0 available', 'Update', false],
+      [{ status: 'downloading', progress: 64 }, 'Downloading v1.4.0 (64%)', 'Check Now', true],
+      [{ status: 'ready' }, 'v1.4.0 verified — restart to apply', 'Restart', false],
+      [{ status: 'up-to-date', version: null }, 'Up to date (v1.3.0 ✓)', 'Check Now', false],
+    ];
+    for (const [change, text, label, disabled] of steps) {
+      act(() => void service.store.set(change));
+      expect([line(), button().textContent, button().disabled]).toEqual([text, label, disabled]);
+    }
+
+    flip();
+    expect(JSON.parse(prefs.getItem(UPDATE_PREFS_KEY) ?? '{}')).toEqual({ autoCheck: true, autoDownload: true, autoApplyWhenIdle: true });
+    flip();
+    expect(JSON.parse(prefs.getItem(UPDATE_PREFS_KEY) ?? '{}')).toEqual({ autoCheck: false, autoDownload: false, autoApplyWhenIdle: false });
   });
 });
