@@ -35,6 +35,11 @@ void post_to_main(std::function<void()> work) {
         boxed, +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
 }
 
+void remove_quietly(const fs::path& path) {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+}
+
 struct PendingOffer {
     updater::UpdateOffer offer;
     std::optional<fs::path> downloaded;  // a verified package waiting to be installed
@@ -100,9 +105,10 @@ void check(const std::shared_ptr<UpdaterState>& state, ipc::Invocation call) {
             const auto rid = state->next_rid++;
             auto& offer = *found.value();
             const auto record = offer_record(rid, offer, state->settings.current_version);
-            // Only the newest offer is kept; an older handle is no longer valid.
+            // Only the newest offer is kept; an older handle is no longer valid. A package under
+            // way (busy) is cleaned up by its own worker.
             for (auto& [old_rid, pending] : state->offers) {
-                if (pending.downloaded) std::filesystem::remove(*pending.downloaded);
+                if (pending.downloaded && !state->busy) remove_quietly(*pending.downloaded);
             }
             state->offers.clear();
             state->offers.emplace(rid, PendingOffer{std::move(offer), std::nullopt});
@@ -145,14 +151,14 @@ void download_and_install(const std::shared_ptr<UpdaterState>& state, ipc::Invoc
                 auto it = state->offers.find(rid);
                 if (!outcome) {
                     if (it != state->offers.end() && it->second.downloaded) {
-                        std::filesystem::remove(*it->second.downloaded);
+                        remove_quietly(*it->second.downloaded);
                         it->second.downloaded.reset();
                     }
                     return respond->reject(outcome.error());
                 }
                 if (it == state->offers.end()) {
                     // A newer check replaced the offer meanwhile: its download is of no use.
-                    if (outcome.value()) std::filesystem::remove(*outcome.value());
+                    if (outcome.value()) remove_quietly(*outcome.value());
                 } else if (outcome.value()) {
                     it->second.downloaded = outcome.value();  // downloaded, to be installed later
                 } else {
@@ -181,8 +187,7 @@ void download_and_install(const std::shared_ptr<UpdaterState>& state, ipc::Invoc
             if (steps == Steps::kDownload) return finish(std::optional<fs::path>{package});
         }
         auto installed = updater::install_executable(package, host.executable);
-        std::error_code ignored;
-        fs::remove(package, ignored);
+        remove_quietly(package);
         if (!installed) return finish(Error{"UPDATE_INSTALL_FAILED: " + installed.error()});
         return finish(std::optional<fs::path>{});
     }).detach();
