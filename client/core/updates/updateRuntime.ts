@@ -13,9 +13,10 @@ import { createUpdateService, type RegistrationLike, type UpdateEnvironment, typ
 
 /** The public download page: always the maker's https site, whatever origins a build talks to. */
 export const DOWNLOAD_PAGE = `https://${buildConfig.makerDomain}/download`;
+// The maker's own page for each store, which links to the store listing.
 const STORE_PAGES: Readonly<Record<string, string>> = {
-  ios: 'https://apps.apple.com/app/tenvo/id0000000000',
-  android: 'https://play.google.com/store/apps/details?id=jp.tenvo.app',
+  ios: `${DOWNLOAD_PAGE}/ios`,
+  android: `${DOWNLOAD_PAGE}/android`,
 };
 
 /** A guarded store in the shape the update preferences read and write. */
