@@ -53,7 +53,8 @@ private:
     fs::path dir_;
 };
 
-// A driver attached to the shell listening for automation at `target`, once the client runs.
+// A driver attached to the shell listening for automation at `target`, once the client runs
+// (past the language chooser of a first start).
 std::unique_ptr<WebDriver> attach(const std::map<std::string, std::string>& environment, const std::string& target) {
     std::unique_ptr<WebDriver> driver;
     wait_until(
@@ -68,7 +69,9 @@ std::unique_ptr<WebDriver> attach(const std::map<std::string, std::string>& envi
     if (!driver) return nullptr;
     const bool ready = wait_until(
         [&] {
+            // A first start asks for the language: answer it the way a user would.
             const auto state = driver->execute(
+                "document.querySelector('[data-testid=\"language-chooser\"] button[data-lang=\"ja\"]')?.click();"
                 "return document.readyState === 'complete' && !!window.__SHELL_BRIDGE__ &&"
                 " document.documentElement.dataset.tenvoMounted === 'true'");
             return state.ok() && state.value() == true;
