@@ -7,6 +7,10 @@ export interface IncidentReport {
   readonly code: string;
   readonly subsystem: IncidentSubsystem;
   readonly severity: 'warning' | 'error';
+  /** Repaired on the spot (shown as healed). */
+  readonly autoHealed?: boolean;
+  /** Incidents with the same key within a few seconds are recorded once. */
+  readonly dedupeKey?: string;
   readonly showBanner: boolean;
   readonly detail: string;
   readonly message: LocalizedText;
