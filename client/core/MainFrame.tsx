@@ -1,6 +1,7 @@
 import { useEffect, useState } from 'preact/hooks';
 import { lazyScreen } from './app/lazyScreen';
 import { RuntimeOverlays } from './app/RuntimeOverlays';
+import { DiagnosticsOverlay } from './diagnostics/DiagnosticsOverlay';
 import { getInterfaceLanguage, subscribeInterfaceLanguage } from './i18n/interfaceLanguage';
 import type { RemoteContentService } from './remote/remoteContentService';
 import type { AdminViewApi } from './session/contracts';
@@ -27,6 +28,7 @@ export function MainFrame({ content, isAdminViewActive, adminView }: MainFramePr
       <header class="tenvo-frame__header">Tenvo</header>
       <RuntimeOverlays content={content} isAdminViewActive={isAdminViewActive} />
       <main class="tenvo-frame__content" />
+      <DiagnosticsOverlay />
     </div>
   );
 }

@@ -1,6 +1,8 @@
 import { render } from 'preact';
 import { useEffect } from 'preact/hooks';
 import { MainFrame } from './MainFrame';
+import { AppErrorBoundary } from './diagnostics/CrashScreen';
+import { guardian, startDiagnostics } from './diagnostics/instance';
 import { watchDeviceEnvironment } from './env/deviceEnvironment';
 import { languageFromQuery, setInterfaceLanguage, subscribeInterfaceLanguage } from './i18n/interfaceLanguage';
 import { API_BASE, authService, HOST_KIND, PLATFORM_NAME, remoteContent, sessionHooks } from './runtime';
@@ -40,6 +42,8 @@ async function start(doc: Document): Promise<void> {
   adminView.initAdminView();
   enableHandwritingFont(doc);
   markHost(doc.documentElement);
+  // Error triage, form guidance, the drawer's shortcut and, when configured, error reports.
+  startDiagnostics();
   watchDeviceEnvironment(window);
   const lang = languageFromQuery(location.search);
   if (lang) setInterfaceLanguage(lang);
@@ -57,10 +61,12 @@ async function start(doc: Document): Promise<void> {
   root.replaceChildren();
   const isAdminViewActive = () => adminView.isAdminViewActive() || sessionHooks().isAdminViewActive();
   render(
-    <AuthProvider service={authService} adminView={adminView}>
-      <AuthStateMark root={doc.documentElement} />
-      <MainFrame content={remoteContent} isAdminViewActive={isAdminViewActive} adminView={adminView} />
-    </AuthProvider>,
+    <AppErrorBoundary guardian={guardian}>
+      <AuthProvider service={authService} adminView={adminView}>
+        <AuthStateMark root={doc.documentElement} />
+        <MainFrame content={remoteContent} isAdminViewActive={isAdminViewActive} adminView={adminView} />
+      </AuthProvider>
+    </AppErrorBoundary>,
     root,
   );
   doc.documentElement.dataset.tenvoMounted = 'true';

@@ -86,3 +86,20 @@ export function createBundleReloader(deps: { store: ReloadThrottleStore; now: ()
     },
   };
 }
+
+/**
+ * A module preload that failed (the build changed under the page) reloads the page through the
+ * shared throttle, unless the reload would cut off something in progress.
+ */
+export function watchPreloadFailures(win: Window, reloader: BundleReloader, isBusy: () => boolean): void {
+  win.addEventListener('vite:preloadError', (event) => {
+    let busy = true;
+    try {
+      busy = isBusy();
+    } catch {
+      busy = true;
+    }
+    if (busy) return;
+    if (reloader.reloadForFreshBundle(false)) event.preventDefault();
+  });
+}
