@@ -100,15 +100,17 @@ export function syncedProfile(profile: unknown, authUser: unknown, localUserId: 
   const current = isRecord(profile) ? profile : {};
   const user = isRecord(authUser) ? authUser : {};
   const userProfile = isRecord(user.profile) ? user.profile : {};
-  const first = (...values: unknown[]): unknown => values.find((v) => v !== undefined && v !== null && v !== '');
+  const present = (v: unknown) => v !== undefined && v !== null && v !== '';
+  const first = (...values: unknown[]): unknown => values.find(present);
+  const firstOr = (fallback: unknown, ...values: unknown[]): unknown => values.find(present) ?? fallback;
   const out: Record<string, unknown> = {
     ...current,
     ...userProfile,
-    userId: first(user.id, userProfile.userId, current.userId, localUserId),
+    userId: firstOr(localUserId, user.id, userProfile.userId, current.userId),
     accountId: first(user.id, current.accountId),
-    fullName: first(user.fullName, userProfile.fullName, current.fullName === PLACEHOLDER_PROFILE_NAME ? undefined : current.fullName, 'Tenvo User'),
-    email: first(user.email, userProfile.email, current.email === PLACEHOLDER_PROFILE_EMAIL ? undefined : current.email, ''),
-    phone: first(user.phone, userProfile.phone, current.phone, ''),
+    fullName: firstOr('Tenvo User', user.fullName, userProfile.fullName, current.fullName === PLACEHOLDER_PROFILE_NAME ? undefined : current.fullName),
+    email: firstOr('', user.email, userProfile.email, current.email === PLACEHOLDER_PROFILE_EMAIL ? undefined : current.email),
+    phone: firstOr('', user.phone, userProfile.phone, current.phone),
   };
   if (first(user.companyName)) out.companyName = user.companyName;
   return out;
