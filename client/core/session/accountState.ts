@@ -129,6 +129,11 @@ export const SURVIVING_KEYS: Readonly<Record<string, string>> = {
   tenvo_auto_update_prefs_v1: 'updates: device preference',
   tenvo_seen_release_notes_v1: 'updates: device-wide',
   tenvo_dismissed_soft_update_v1: 'updates: device-wide',
+  tenvo_guardian_chunk_reload_at: 'diagnostics: per tab, when the page last reloaded for a fresh build',
+  tenvo_chunk_reload_at: 'diagnostics: per tab, the same reload throttle for failed module preloads',
+  tenvo_active_tab: 'application shell: per tab, the open tab; dropped by the crash repair',
+  tenvo_profile_subpage: 'application shell: per tab, the open profile page; dropped by the crash repair',
+  tenvo_map: 'diagnostics: the map screen’s page id, not a storage key',
   'tenvo_pending_job_posts:': 'session: unsent job posts stashed per account until it signs in again',
   'tenvo_pending_school_posts:': 'session: unsent school posts stashed per account until it signs in again',
 };
