@@ -55,13 +55,16 @@ describe('diagnostics in Chromium', () => {
     await harness?.close();
   });
 
-  async function openTestPage(): Promise<Page> {
+  async function openTestPage(options: { clock?: boolean } = {}): Promise<Page> {
     context = await harness.browser.newContext();
     await serveTestPage(context, harness.baseUrl, script);
     page = await context.newPage();
     page.setDefaultTimeout(8_000);
+    if (options.clock) await page.clock.install();
     await page.goto(`${harness.baseUrl}${TEST_PATH}`);
     await page.locator('#app-ok').waitFor();
+    // From here on the page's time moves only when the test moves it.
+    if (options.clock) await page.clock.pauseAt(Date.now() + 60_000);
     return page;
   }
 
@@ -78,6 +81,28 @@ describe('diagnostics in Chromium', () => {
     // A second submit within the guidance interval records nothing new.
     await page.getByRole('button', { name: 'Create account' }).click();
     expect(await incidentCodes(page)).toEqual(['FORM_VALIDATION_GUIDED']);
+    await context.close();
+  });
+
+  it('records uncaught failures: a background error quietly, a stale bundle with a banner that closes itself', async () => {
+    await openTestPage({ clock: true });
+    // A script that throws at its top level: an uncaught error of the window.
+    await page.addScriptTag({ content: "throw new Error('background failure')" });
+    await page.clock.runFor(200);
+    await expect.poll(() => incidentCodes(page)).toEqual(['RUNTIME_ERROR']);
+    expect(await page.locator('.tenvo-guardian-banner').count()).toBe(0);
+
+    await page.evaluate(() => void Promise.reject(new TypeError('Failed to fetch dynamically imported module: /assets/Jobs-9.js')));
+    const banner = page.locator('.tenvo-guardian-banner');
+    await page.clock.runFor(200);
+    await banner.waitFor();
+    expect(await banner.getByRole('button', { name: 'Reload Latest Version' }).count()).toBe(1);
+    expect(await incidentCodes(page)).toEqual(['STALE_CHUNK_DETECTED', 'RUNTIME_ERROR']);
+    // With an action the banner stays 13 s.
+    await page.clock.runFor(12_500);
+    expect(await banner.count()).toBe(1);
+    await page.clock.runFor(500);
+    await banner.waitFor({ state: 'detached' });
     await context.close();
   });
 
