@@ -18,8 +18,16 @@ import { adminView } from './session/adminView';
 import { biometric } from './session/biometric';
 import { SESSION_EXPIRED_EVENT, storedSessionHooks, type SessionHooks } from './session/sessionHooks';
 import { createTokenStore } from './session/tokenStore';
+import { accountScope as accountScopeOf } from './storage/accountScope';
+// Registers the drafts' clean-up with the account state.
+import './storage/draftAccountState';
+import { createDraftStore } from './storage/draftStore';
+import { createRemovedAds } from './storage/removedAds';
 import { localStore, sessionStore } from './storage/safeStorage';
+import { scanAndHealStorage as scanStorage, type StorageIncident, type StorageScan } from './storage/storageRepair';
 import { STORAGE_KEYS } from './storage/storageKeys';
+import { freeTransientStorageQuota as freeTransientCaches, repairLocalState as repairStorage } from './storage/transientCache';
+import { isForeignView } from './storage/viewGate';
 
 const win = currentWindow();
 const pageUrl = typeof location === 'undefined' ? null : location.href;
@@ -176,3 +184,27 @@ void authService.ensureNativeTokensHydrated();
 export const applyAuthAnswer = (answer: unknown): boolean => applyAuthResponse(answer, authService.responseSink);
 
 export const appConfig = createAppConfigStore(() => api.get(`${API_BASE}/api/app-config`, jsonRead()));
+
+// Local persistence: drafts, removed advertisements and the repair of damaged records. While
+// this tab shows another user, or is locked after such a view, none of them touches storage.
+const storageBlocked = (): boolean => isForeignView(sessionAdminView);
+
+export const drafts = createDraftStore({ local: localStore, blocked: storageBlocked });
+export const removedAds = createRemovedAds({ local: localStore, blocked: storageBlocked, drafts });
+export const { readDraft, writeDraft, removeDraft, clearAnonymousDrafts, clearAllDrafts } = drafts;
+export const { removedAdIds, removedAdIdsExpanded, addRemovedAdIds } = removedAds;
+export { sanitizeProfileDraft } from './storage/profileDraft';
+
+/** The scope per-account local data is kept under now (the user id, `viewas_<id>` or `guest`). */
+export const accountScope = (): string => accountScopeOf({ view: sessionAdminView, storedUser: () => authService.getStoredUser() });
+
+/** How the repair reaches diagnostics: an incident when it repaired something, else "healthy". */
+export interface StorageDiagnostics {
+  readonly report: (incident: StorageIncident) => void;
+  readonly markHealthy: () => void;
+}
+
+export const scanAndHealStorage = (diagnostics: StorageDiagnostics): StorageScan => scanStorage({ local: localStore, blocked: storageBlocked, ...diagnostics });
+export const freeTransientStorageQuota = (): number => freeTransientCaches({ stores: [localStore, sessionStore], blocked: storageBlocked });
+export const repairLocalState = (diagnostics: StorageDiagnostics): StorageScan & { released: number } =>
+  repairStorage({ local: localStore, session: sessionStore, blocked: storageBlocked, ...diagnostics });

@@ -2,7 +2,8 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { memoryStorage, safeStorage } from '../storage/safeStorage';
 import { storedSessionHooks } from '../session/sessionHooks';
 import { STORAGE_KEYS } from '../storage/storageKeys';
-import { API_BASE, getDeviceHeaders, getDeviceMetadata, HOST_KIND, installSessionHooks, PLATFORM_NAME, PUBLIC_LINK_ORIGIN, PUSH_PLATFORM_NAME } from '../runtime';
+import { accountStateRegistry } from '../session/accountState';
+import { API_BASE, drafts, getDeviceHeaders, getDeviceMetadata, HOST_KIND, installSessionHooks, PLATFORM_NAME, PUBLIC_LINK_ORIGIN, PUSH_PLATFORM_NAME } from '../runtime';
 
 // The wiring as it stands without a window or Web Storage (a worker, a test): a web host that
 // still identifies itself and reaches the configured server.
@@ -28,5 +29,10 @@ describe('runtime wiring', () => {
       'X-Tenvo-App-Version': '1.1.1',
       'X-Tenvo-Session-Id': 'sess_42',
     });
+  });
+
+  it('registers the drafts with the account state, so a purge reaches them', () => {
+    expect(accountStateRegistry.entries().map((entry) => entry.owner)).toContain('drafts');
+    expect(drafts.readDraft('profile', 'u1', null)).toBeNull();
   });
 });

@@ -14,6 +14,7 @@ import {
   type IncidentInput,
   type StorageRepair,
 } from './guardianTypes';
+import { SCREEN_RESTORE_SESSION_KEYS } from '../storage/transientCache';
 import { setIncidentSink, type IncidentReport } from './incident';
 import { findViolations } from './invariants';
 import { selectPageContract, PAGE_CONTRACTS, type PageContract } from './pageContracts';
@@ -25,8 +26,6 @@ export const MAX_DETAIL = 400;
 export const API_CHECK_TIMEOUT_MS = 4_500;
 export const LEGACY_INCIDENTS_KEY = 'tenvo_guardian_incidents_v1';
 export const STORAGE_PROBE_KEY = '__tenvo_guardian_probe__';
-/** Session-storage keys of the screen state that a repair drops, so the app restarts at home. */
-export const SCREEN_STATE_KEYS = ['tenvo_active_tab', 'tenvo_profile_subpage'] as const;
 export const OPEN_GUARDIAN_EVENT = 'tenvo:open-guardian';
 
 export interface GuardianState {
@@ -147,6 +146,7 @@ export function createGuardian(deps: GuardianDeps): Guardian {
   let handlers: HealHandlers = {};
   let started = false;
   let lastGuidedAt = -Infinity;
+  let storageReports = 0;
   const lastSeen = new Map<string, number>();
   const listeners = new Set<(state: GuardianState) => void>();
   let state: GuardianState = {
@@ -209,6 +209,7 @@ export function createGuardian(deps: GuardianDeps): Guardian {
   }
 
   function recordIncident(input: IncidentInput): Incident | null {
+    if (input?.code === 'STORAGE_CORRUPTION_HEALED') storageReports += 1;
     try {
       return record(input);
     } catch {
@@ -218,6 +219,7 @@ export function createGuardian(deps: GuardianDeps): Guardian {
 
   function scanAndHealStorage(options: { silentIfClean?: boolean } = {}): { checked: number; healed: number } {
     let result = { checked: 0, healed: 0 };
+    const reportsBefore = storageReports;
     try {
       if (repair) result = repair.scanAndHealStorage({ silentIfClean: options.silentIfClean ?? true });
     } catch {
@@ -225,14 +227,15 @@ export function createGuardian(deps: GuardianDeps): Guardian {
     }
     const checked = Number.isFinite(result?.checked) ? result.checked : 0;
     const healed = Number.isFinite(result?.healed) ? result.healed : 0;
-    if (healed > 0) {
+    // A scan that reported its repair itself (with the keys it repaired) is not reported twice.
+    if (healed > 0 && storageReports === reportsBefore) {
       recordIncident({
         code: 'STORAGE_CORRUPTION_HEALED',
         subsystem: 'storage',
         autoHealed: true,
         message: localized((m) => m.storageCorruption(healed)),
       });
-    } else if (state.subsystems.storage !== 'healthy') {
+    } else if (healed === 0 && state.subsystems.storage !== 'healthy') {
       set({ subsystems: setArea('storage', 'healthy') });
     }
     return { checked, healed };
@@ -427,7 +430,7 @@ export function createGuardian(deps: GuardianDeps): Guardian {
   function repairLocalState(): void {
     scanAndHealStorage({ silentIfClean: true });
     freeTransientStorageQuota();
-    for (const key of SCREEN_STATE_KEYS) {
+    for (const key of SCREEN_RESTORE_SESSION_KEYS) {
       try {
         deps.sessionStore.remove(key);
       } catch {

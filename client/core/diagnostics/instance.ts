@@ -1,7 +1,7 @@
 // The page's one diagnostics service, wired to the real window, storage, clock and network.
 import { createBundleReloader, watchPreloadFailures } from '../app/moduleLoadFailure';
 import { buildConfig } from '../buildConfig';
-import { API_BASE, PLATFORM_NAME } from '../runtime';
+import { API_BASE, freeTransientStorageQuota, PLATFORM_NAME, scanAndHealStorage } from '../runtime';
 import { localStore, sessionStore } from '../storage/safeStorage';
 import { CLIENT_VERSION } from '../updates/compareVersions';
 import { isBusyForReload } from '../updates/idle';
@@ -28,6 +28,16 @@ export const guardian: Guardian = createGuardian({
   setTimeout: (fn, ms) => globalThis.setTimeout(fn, ms),
   clearTimeout: (handle) => globalThis.clearTimeout(handle as ReturnType<typeof setTimeout>),
   countEnabledButtons: () => (typeof document === 'undefined' ? 0 : document.querySelectorAll('button:not([disabled])').length),
+});
+
+// The storage helpers' repair scan reports what it repaired here, with the keys it repaired.
+guardian.installStorageRepair({
+  scanAndHealStorage: () =>
+    scanAndHealStorage({
+      report: (incident) => void guardian.recordIncident(incident),
+      markHealthy: () => guardian.setSubsystemStatus('storage', 'healthy'),
+    }),
+  freeTransientStorageQuota,
 });
 
 const errorReporter = createErrorReporter({

@@ -1,90 +1,36 @@
 // What a sign-out or an account switch removes from this device, and what it deliberately
 // keeps. Features with per-account local data register it here, so a purge never misses a
 // key added later; a test scans the client source for keys that are in none of these lists.
+import { DRAFT_PREFIX } from '../storage/draftKeys';
+import { keysWithFate, STORAGE_KEY_INVENTORY } from '../storage/keyInventory';
 import type { SafeStorage } from '../storage/safeStorage';
 import { STORAGE_KEYS } from '../storage/storageKeys';
 
+// The lists below are drawn from the key inventory (`storage/keyInventory.ts`), where every key
+// has its owner, its store and its fate; a key is added or moved there, never here.
+
 /** Local keys removed by every purge. */
-export const PURGED_LOCAL_KEYS: readonly string[] = [
-  'tenvo_shared_local_apps_v1',
-  'tenvo_shared_local_school_apps_v1',
-  'tenvo_app_interview_meta_v1',
-  'tenvo_interview_meta_v1',
-  'tenvo_school_student_stages_v1',
-  'tenvo_school_student_stage_v1',
-  'tenvo_purged_ad_ids_v1',
-  'tenvo_trashed_schools',
-  'tenvo_purged_schools',
-  'tenvo_map_recent',
-  'tenvo_saved_route_memos_v1',
-  'tenvo_user_vehicles',
-  'tenvo_user_vehicle',
-  'tenvo_avatar',
-  'tenvo_driver_profile',
-  'tenvo_ai_system_learnings',
-  'tenvo_companion_state',
-  'tenvo_blocked_targets',
-  'tenvo_resume_draft',
-  'tenvo_desktop_calendar_notes_v1',
-  'tenvo_route_memos_v1',
-  'tenvo_bookmarks',
-  'tenvo_broadcast_read',
-  'tenvo_broadcast_dismissed',
-  'tenvo_broadcast_read_v1',
-  'tenvo_broadcast_dismissed_v1',
-  'tenvo_dev_support_tickets',
-  'tenvo_push_prefs_v1',
-  'tenvo_notification_prefs_v1',
-  'tenvo_device_token_v1',
-  STORAGE_KEYS.DEVICE_PUSH_TOKEN,
-  'tenvo_ai_memory_cache',
-  'tenvo_selected_hubs_v1',
-  'tenvo_blocked_targets_v1',
-  'tenvo_pending_report_v1',
-  STORAGE_KEYS.PENDING_JOB_POSTS,
-  STORAGE_KEYS.PENDING_SCHOOL_POSTS,
-  'tenvo_permanent_user_id',
-  STORAGE_KEYS.LEGACY_USER_ROLE,
-  STORAGE_KEYS.LEGACY_GUEST_SESSION,
-  'tenvo_hidden_my_ads',
-  'tenvo_purged_my_ads',
-  'tenvo_purged_apps',
-  'tenvo_purged_employees',
-  'tenvo_purged_shoukai',
-  'tenvo_active_referral_context_v1',
-];
+export const PURGED_LOCAL_KEYS: readonly string[] = keysWithFate('purged', 'local');
 
 /** Followed by the purged user's id, removed by every purge. */
-export const PURGED_USER_KEY_PREFIXES: readonly string[] = ['tenvo_purged_ad_ids_v1:'];
+export const PURGED_USER_KEY_PREFIXES: readonly string[] = keysWithFate('purged-user');
 
 /** Removed unless the account stays saved: bare, with ":guest" and with ":" + the user id. */
-export const SCOPED_LOCAL_KEYS: readonly string[] = [
-  'tenvo_local_ssw_prep_v1',
-  'tenvo_ssw_prep_draft_v1',
-  'tenvo_local_workspace_notes_v1',
-  'tenvo_desktop_calendar_notes_v1',
-  'tenvo_user_vehicles',
-];
+export const SCOPED_LOCAL_KEYS: readonly string[] = keysWithFate('scoped');
 
-export const DRAFT_PREFIX = 'tenvo_draft:';
+export { DRAFT_PREFIX };
 
 /** The user's own records, removed only when the user asked for drafts to go too. */
-export const USER_DRAFT_PREFIXES: readonly string[] = [
-  'tenvo_company_hr_meta_v1:',
-  'tenvo_driver_app_memo_v1:',
-  'tenvo_shared_local_apps_v1:',
-  'tenvo_shared_local_school_apps_v1:',
-  'tenvo_school_student_stages_v1:',
-];
+export const USER_DRAFT_PREFIXES: readonly string[] = keysWithFate('user-draft');
 
 /** Filters of the job feed and the school directory (session storage). */
-export const FEED_FILTER_SESSION_KEYS: readonly string[] = ['tenvo_driver_feed_filters_v1', 'tenvo_academy_filters_v1'];
+export const FEED_FILTER_SESSION_KEYS: readonly string[] = keysWithFate('feed-filter');
 
 /** Session-storage keys removed by every purge, besides the feed filters. */
-export const PURGED_SESSION_KEYS: readonly string[] = ['tenvo_referrer_id', 'tenvo_active_referral_context_v1', 'tenvo_push_reg_v1'];
+export const PURGED_SESSION_KEYS: readonly string[] = keysWithFate('purged', 'session');
 
 /** The assistant's learned phrases and the diagnostics' incidents (kept for the visitor only). */
-export const VISITOR_LOCAL_KEYS: readonly string[] = ['tenvo_ai_custom_phrases', 'tenvo_guardian_incidents_v1'];
+export const VISITOR_LOCAL_KEYS: readonly string[] = keysWithFate('visitor');
 /** JSON record from owner id to conversations. */
 export const CHAT_HISTORY_KEY = 'tenvo_chat_history';
 export const ANSWER_CACHE_PREFIX = 'tenvo_ai_cache_v1_';
@@ -98,45 +44,15 @@ export const AI_LOCAL_DATABASE = 'TenvoAiLocalDatabase';
 export const STASHED_POST_KEYS: readonly string[] = [STORAGE_KEYS.PENDING_JOB_POSTS, STORAGE_KEYS.PENDING_SCHOOL_POSTS];
 
 /** The session's own keys: cleared by the sign-out itself, not by the purge. */
-export const SESSION_TOKEN_KEYS: readonly string[] = [
-  STORAGE_KEYS.ACCESS_TOKEN,
-  STORAGE_KEYS.REFRESH_TOKEN,
-  STORAGE_KEYS.SESSION_ID,
-  STORAGE_KEYS.REFRESH_EXPIRES_AT,
-  STORAGE_KEYS.USER_SESSION,
-  STORAGE_KEYS.AUTH_USER,
-];
+export const SESSION_TOKEN_KEYS: readonly string[] = keysWithFate('session-token');
 
 /**
  * Keys that outlive every purge on purpose, each with its owner and reason. Entries ending in
  * ":" or "_" are prefixes.
  */
-export const SURVIVING_KEYS: Readonly<Record<string, string>> = {
-  [STORAGE_KEYS.DEVICE_ID]: 'device identity: one id per installation, not per account',
-  [STORAGE_KEYS.SAVED_ACCOUNTS]: 'session: the quick-switch list outlives sign-out by design',
-  [STORAGE_KEYS.SAVED_ACCOUNT_TOKENS]: 'session: keyring record of the saved accounts',
-  [STORAGE_KEYS.PENDING_SIGNUP]: 'onboarding: a registration in progress, expires after 30 minutes',
-  [STORAGE_KEYS.BIOMETRIC_PROMPT_DISMISSED]: 'session: the user declined the lock offer on this device',
-  [STORAGE_KEYS.VIEW_AS]: 'administrator view: per tab, ended by the view itself',
-  [STORAGE_KEYS.WAS_VIEW_AS_TAB]: 'administrator view: marks the tab for its whole life',
-  [STORAGE_KEYS.SESSION_EXPIRED_NOTICE]: 'authentication state: the notice must outlive the sign-out it explains',
-  [STORAGE_KEYS.REMOTE_CONTENT]: 'runtime: server-wide switches and announcement, not personal',
-  [STORAGE_KEYS.DISMISSED_ANNOUNCEMENTS]: 'runtime: per tab, not personal',
-  [STORAGE_KEYS.DIRECT_API]: 'runtime: developer switch of the device',
-  tenvo_auth_sync: 'session: cross-window channel name, not a storage key',
-  tenvo_auth_refresh_lock: 'session: cross-window lock name, not a storage key',
-  tenvo_applied_build_id: 'updates: the installed build, device-wide',
-  tenvo_auto_update_prefs_v1: 'updates: device preference',
-  tenvo_seen_release_notes_v1: 'updates: device-wide',
-  tenvo_dismissed_soft_update_v1: 'updates: device-wide',
-  tenvo_guardian_chunk_reload_at: 'diagnostics: per tab, when the page last reloaded for a fresh build',
-  tenvo_chunk_reload_at: 'diagnostics: per tab, the same reload throttle for failed module preloads',
-  tenvo_active_tab: 'application shell: per tab, the open tab; dropped by the crash repair',
-  tenvo_profile_subpage: 'application shell: per tab, the open profile page; dropped by the crash repair',
-  tenvo_map: 'diagnostics: the map screen’s page id, not a storage key',
-  'tenvo_pending_job_posts:': 'session: unsent job posts stashed per account until it signs in again',
-  'tenvo_pending_school_posts:': 'session: unsent school posts stashed per account until it signs in again',
-};
+export const SURVIVING_KEYS: Readonly<Record<string, string>> = Object.fromEntries(
+  STORAGE_KEY_INVENTORY.filter((entry) => entry.fates.includes('survives')).map((entry) => [entry.key, `${entry.owner}: ${entry.why ?? ''}`]),
+);
 
 export interface PurgeContext {
   /** The purged account, or null when no account is known. */
@@ -314,8 +230,7 @@ export async function purgeAccountClientState(deps: PurgeDeps, userId: string | 
   const scope = userId && (keepSavedAccount || options.savedAccountsExist) ? userId : '*';
   const { local, session } = deps;
 
-  // Anonymous drafts and what the visitor left behind.
-  removeWhere(local, (key) => key.startsWith(DRAFT_PREFIX) && (key.endsWith(':anon') || key.endsWith(':guest')));
+  // What the visitor left behind (the drafts' own clean-up is registered by the draft store).
   for (const key of VISITOR_LOCAL_KEYS) local.remove(key);
   clearChatHistory(local, scope);
   deps.dispatchWindowEvent(AI_HISTORY_CLEARED_EVENT);
@@ -337,7 +252,6 @@ export async function purgeAccountClientState(deps: PurgeDeps, userId: string | 
   const userPrefixes = [...USER_DRAFT_PREFIXES, ...registered.flatMap((entry) => entry.userPrefixes ?? [])];
   if (clearUserDrafts && !keepSavedAccount) {
     if (userId) {
-      removeWhere(local, (key) => key.startsWith(DRAFT_PREFIX) && key.endsWith(`:${userId}`));
       for (const prefix of userPrefixes) local.remove(`${prefix}${userId}`);
     } else {
       removeWhere(local, (key) => userPrefixes.some((prefix) => key.startsWith(prefix)));

@@ -6,7 +6,9 @@ import { ApiError } from '../api/apiError';
 import { API_ENDPOINTS } from '../api/endpoints';
 import type { RequestOptions } from '../api/pipeline';
 import type { DeviceMetadata } from '../env/deviceIdentity';
-import type { SafeStorage } from '../storage/safeStorage';
+import { draftKey, removeAnonymousDrafts } from '../storage/draftKeys';
+import { sanitizeProfileDraft } from '../storage/profileDraft';
+import { readJson, type SafeStorage } from '../storage/safeStorage';
 import { AUTH_REFRESH_LOCK, STORAGE_KEYS } from '../storage/storageKeys';
 import { applyAuthResponse, type AuthResponseSink } from './applyAuthResponse';
 import {
@@ -244,7 +246,7 @@ export function createAuthService(deps: AuthServiceDeps) {
 
   /** Before a sign-in on a device where nobody was signed in: the visitor's traces go. */
   function clearVisitorState(): void {
-    for (const key of local.keys()) if (key.startsWith('tenvo_draft:') && (key.endsWith(':anon') || key.endsWith(':guest'))) local.remove(key);
+    removeAnonymousDrafts(local);
     local.remove('tenvo_resume_draft');
     for (const entry of deps.registry.entries()) {
       try {
@@ -539,13 +541,7 @@ export function createAuthService(deps: AuthServiceDeps) {
 
   /** The user shown until the server answers: the entry and its locally kept profile draft. */
   function provisionalUser(entry: SavedAccount): SessionUser {
-    let draft: JsonRecord = {};
-    try {
-      const value = JSON.parse(local.read(`tenvo_draft:profile:${entry.userId}`) ?? 'null') as unknown;
-      if (isRecord(value)) draft = value;
-    } catch {
-      draft = {};
-    }
+    const draft = sanitizeProfileDraft(readJson(local, draftKey('profile', entry.userId)));
     const user: SessionUser = { id: entry.userId, email: entry.email, fullName: entry.fullName, role: entry.role, profileData: { ...draft } };
     if (entry.companyName) user.companyName = entry.companyName;
     if (entry.avatar) user.avatar = entry.avatar;

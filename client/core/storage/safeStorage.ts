@@ -87,3 +87,66 @@ export function memoryStorage(initial: Record<string, string> = {}): StorageLike
 
 export const localStore: SafeStorage = safeStorage(() => globalThis.localStorage);
 export const sessionStore: SafeStorage = safeStorage(() => globalThis.sessionStorage);
+
+/** Every key of the store that begins with `prefix`. */
+export function keysWithPrefix(store: SafeStorage, prefix: string): string[] {
+  return store.keys().filter((key) => key.startsWith(prefix));
+}
+
+/** Removes every key the test accepts; answers how many there were. */
+export function removeKeysWhere(store: SafeStorage, test: (key: string) => boolean): number {
+  let removed = 0;
+  for (const key of store.keys()) {
+    if (!test(key)) continue;
+    store.remove(key);
+    removed += 1;
+  }
+  return removed;
+}
+
+/** The parsed value under `key`, or undefined when absent, empty or not JSON. Never throws. */
+export function readJson(store: SafeStorage, key: string): unknown {
+  const raw = store.read(key);
+  if (raw === null || raw.trim() === '') return undefined;
+  try {
+    return JSON.parse(raw) as unknown;
+  } catch {
+    return undefined;
+  }
+}
+
+/** Stores the value as JSON text; false when it cannot be serialised or stored. */
+export function writeJson(store: SafeStorage, key: string, value: unknown): boolean {
+  let text: string | undefined;
+  try {
+    text = JSON.stringify(value);
+  } catch {
+    return false;
+  }
+  return text === undefined ? false : store.write(key, text);
+}
+
+/** The answer of a blocking check; one that fails counts as blocked. */
+export function checkBlocked(blocked: () => boolean): boolean {
+  try {
+    return blocked();
+  } catch {
+    return true;
+  }
+}
+
+/**
+ * The store as seen while `blocked` answers true: nothing to read, nothing written or removed.
+ * A check that fails counts as blocked, so one account's data never leaks into another's.
+ */
+export function gatedStorage(store: SafeStorage, blocked: () => boolean): SafeStorage {
+  const isBlocked = () => checkBlocked(blocked);
+  return {
+    read: (key) => (isBlocked() ? null : store.read(key)),
+    write: (key, value) => (isBlocked() ? false : store.write(key, value)),
+    remove: (key) => {
+      if (!isBlocked()) store.remove(key);
+    },
+    keys: () => (isBlocked() ? [] : store.keys()),
+  };
+}

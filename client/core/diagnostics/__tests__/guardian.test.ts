@@ -128,6 +128,30 @@ describe('recording incidents', () => {
     expect(seen).toEqual(['A']);
   });
 
+  it.each([
+    ['reports its repair itself', true],
+    ['only answers the numbers', false],
+  ])('a storage scan that %s yields one incident, and a clean scan marks storage healthy', (_name, reportsItself) => {
+    let healed = 2;
+    const service = setup({
+      storageRepair: {
+        scanAndHealStorage: () => {
+          if (reportsItself && healed > 0) service.guardian.recordIncident({ code: 'STORAGE_CORRUPTION_HEALED', subsystem: 'storage', autoHealed: true, detail: 'repaired: tenvo_a, tenvo_b' });
+          return { checked: 5, healed };
+        },
+        freeTransientStorageQuota: () => 0,
+      },
+    });
+    service.guardian.start();
+    expect(service.guardian.getSnapshot().incidents).toMatchObject([{ code: 'STORAGE_CORRUPTION_HEALED', severity: 'healed' }]);
+    if (!reportsItself) expect(service.guardian.getSnapshot().incidents[0]?.message.en).toBe('Detected and auto-repaired 2 corrupted local storage entry(s).');
+    expect(service.guardian.getSnapshot().subsystems.storage).toBe('healed');
+    healed = 0;
+    service.guardian.repairLocalState();
+    expect(service.guardian.getSnapshot().subsystems.storage).toBe('healthy');
+    expect(service.guardian.getSnapshot().incidents).toHaveLength(1);
+  });
+
   it('takes the request pipeline’s incidents once started', () => {
     const { guardian } = setup();
     guardian.start();

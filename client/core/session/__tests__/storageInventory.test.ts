@@ -1,15 +1,13 @@
-// Every `tenvo_` key written anywhere in the client must be accounted for: purged at sign-out,
-// registered by its feature, or listed as deliberately surviving with its owner. A new key in
-// none of these fails here, before it can leak one account's data into the next.
+// Every `tenvo_` key written anywhere in the client must be in the key inventory with its owner,
+// and accounted for: purged at sign-out, registered by its feature, or deliberately surviving. A
+// new key in none of these fails here, before it can leak one account's data into the next.
 import { readdirSync, readFileSync } from 'node:fs';
 import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
+import { inventoryEntryOf, STORAGE_KEY_INVENTORY } from '../../storage/keyInventory';
 import {
   accountStateRegistry,
-  ANSWER_CACHE_PREFIX,
-  CHAT_HISTORY_KEY,
-  DRAFT_PREFIX,
   FEED_FILTER_SESSION_KEYS,
   PURGED_LOCAL_KEYS,
   PURGED_SESSION_KEYS,
@@ -38,23 +36,20 @@ export function keyLiterals(source: string): string[] {
 
 const isPrefix = (key: string) => key.endsWith(':') || key.endsWith('_');
 
+const registeredKeys = () =>
+  accountStateRegistry.entries().flatMap((entry) => [...(entry.localKeys ?? []), ...(entry.sessionKeys ?? []), ...(entry.userPrefixes ?? [])]);
+
+/** Keys whose fate a purge knows: every inventoried key with a decided fate, and registered keys. */
 function known(): string[] {
-  const registered = accountStateRegistry.entries().flatMap((entry) => [...(entry.localKeys ?? []), ...(entry.sessionKeys ?? []), ...(entry.userPrefixes ?? [])]);
-  return [
-    ...PURGED_LOCAL_KEYS,
-    ...PURGED_USER_KEY_PREFIXES,
-    ...SCOPED_LOCAL_KEYS,
-    ...USER_DRAFT_PREFIXES,
-    ...FEED_FILTER_SESSION_KEYS,
-    ...PURGED_SESSION_KEYS,
-    ...VISITOR_LOCAL_KEYS,
-    ...SESSION_TOKEN_KEYS,
-    ...Object.keys(SURVIVING_KEYS),
-    CHAT_HISTORY_KEY,
-    ANSWER_CACHE_PREFIX,
-    DRAFT_PREFIX,
-    ...registered,
-  ];
+  return [...STORAGE_KEY_INVENTORY.filter((entry) => !entry.fates.includes('undecided')).map((entry) => entry.key), ...registeredKeys()];
+}
+
+async function loadRegisteringModules(files: readonly string[]): Promise<void> {
+  // Features register their state at module load: load every module that does.
+  for (const file of files) {
+    if (file.endsWith('accountState.ts')) continue;
+    if (/registerAccountState\(/.test(readFileSync(file, 'utf8'))) await import(/* @vite-ignore */ file);
+  }
 }
 
 /** A literal is covered by a key it equals, a prefix it extends, or a key it is the prefix of. */
@@ -72,19 +67,49 @@ describe('storage key inventory', () => {
   });
 
   it('accounts for every tenvo_ key in the client source', async () => {
-    const files = sourceFiles(clientRoot);
-    // Features register their state at module load: load every module that does.
-    for (const file of files) {
-      if (file.endsWith('accountState.ts')) continue;
-      if (/registerAccountState\(/.test(readFileSync(file, 'utf8'))) await import(/* @vite-ignore */ file);
-    }
+    const files = sourceFiles(clientRoot).filter((file) => !file.endsWith('keyInventory.ts'));
+    await loadRegisteringModules(files);
     const keys = known();
-    const unaccounted = files.flatMap((file) =>
-      keyLiterals(readFileSync(file, 'utf8'))
-        .filter((literal) => !isCovered(literal, keys))
-        .map((literal) => `${relative(clientRoot, file)}: ${literal}`),
-    );
-    expect(unaccounted).toEqual([]);
+    const inventoried = STORAGE_KEY_INVENTORY.map((entry) => entry.key);
+    const literals = files.flatMap((file) => keyLiterals(readFileSync(file, 'utf8')).map((literal) => ({ file: relative(clientRoot, file), literal })));
+    // Listed in the inventory with an owner, and with a fate the purge knows.
+    expect(literals.filter(({ literal }) => !isCovered(literal, inventoried)).map(({ file, literal }) => `${file}: ${literal}`)).toEqual([]);
+    expect(literals.filter(({ literal }) => !isCovered(literal, keys)).map(({ file, literal }) => `${file}: ${literal}`)).toEqual([]);
+    // Registered keys are inventoried too, and every key left to its owner is registered by it.
+    expect(registeredKeys().filter((key) => !isCovered(key, inventoried))).toEqual([]);
+    const owners = new Set(accountStateRegistry.entries().map((entry) => entry.owner));
+    expect(STORAGE_KEY_INVENTORY.filter((entry) => entry.fates.includes('registered') && !owners.has(entry.owner)).map((entry) => entry.key)).toEqual([]);
+  });
+
+  it('lists each key once, with the product prefix, an owner and a store', () => {
+    const keys = STORAGE_KEY_INVENTORY.map((entry) => entry.key);
+    expect(keys.filter((key, at) => keys.indexOf(key) !== at)).toEqual([]);
+    for (const entry of STORAGE_KEY_INVENTORY) {
+      expect(entry.key, entry.key).toMatch(/^tenvo_[a-z0-9_:]*$/i);
+      expect(entry.owner, entry.key).toMatch(/^[a-z -]+$/);
+      expect(entry.fates.length, entry.key).toBeGreaterThan(0);
+      expect(entry.fates.includes('survives') === (entry.why !== undefined), entry.key).toBe(true);
+    }
+    expect(inventoryEntryOf('tenvo_purged_ad_ids_v1:u1')?.fates).toEqual(['purged-user']);
+    expect(inventoryEntryOf('tenvo_draft:profile:u1')?.owner).toBe('drafts');
+  });
+
+  // The lists the purge walks are drawn from the inventory; these are the lists it must walk.
+  it.each([
+    [
+      'local keys of every purge',
+      PURGED_LOCAL_KEYS,
+      'tenvo_shared_local_apps_v1 tenvo_shared_local_school_apps_v1 tenvo_app_interview_meta_v1 tenvo_interview_meta_v1 tenvo_school_student_stages_v1 tenvo_school_student_stage_v1 tenvo_purged_ad_ids_v1 tenvo_trashed_schools tenvo_purged_schools tenvo_map_recent tenvo_saved_route_memos_v1 tenvo_user_vehicles tenvo_user_vehicle tenvo_avatar tenvo_driver_profile tenvo_ai_system_learnings tenvo_companion_state tenvo_blocked_targets tenvo_resume_draft tenvo_desktop_calendar_notes_v1 tenvo_route_memos_v1 tenvo_bookmarks tenvo_broadcast_read tenvo_broadcast_dismissed tenvo_broadcast_read_v1 tenvo_broadcast_dismissed_v1 tenvo_dev_support_tickets tenvo_push_prefs_v1 tenvo_notification_prefs_v1 tenvo_device_token_v1 tenvo_device_push_token_v1 tenvo_ai_memory_cache tenvo_selected_hubs_v1 tenvo_blocked_targets_v1 tenvo_pending_report_v1 tenvo_pending_job_posts tenvo_pending_school_posts tenvo_permanent_user_id tenvo_user_role tenvo_guest_session tenvo_hidden_my_ads tenvo_purged_my_ads tenvo_purged_apps tenvo_purged_employees tenvo_purged_shoukai tenvo_active_referral_context_v1',
+    ],
+    ['user keys of every purge', PURGED_USER_KEY_PREFIXES, 'tenvo_purged_ad_ids_v1:'],
+    ['keys kept only with the account', SCOPED_LOCAL_KEYS, 'tenvo_local_ssw_prep_v1 tenvo_ssw_prep_draft_v1 tenvo_local_workspace_notes_v1 tenvo_desktop_calendar_notes_v1 tenvo_user_vehicles'],
+    ['user records that go with the drafts', USER_DRAFT_PREFIXES, 'tenvo_company_hr_meta_v1: tenvo_driver_app_memo_v1: tenvo_shared_local_apps_v1: tenvo_shared_local_school_apps_v1: tenvo_school_student_stages_v1:'],
+    ['session keys of every purge', PURGED_SESSION_KEYS, 'tenvo_referrer_id tenvo_active_referral_context_v1 tenvo_push_reg_v1'],
+    ['feed filters', FEED_FILTER_SESSION_KEYS, 'tenvo_driver_feed_filters_v1 tenvo_academy_filters_v1'],
+    ['visitor keys', VISITOR_LOCAL_KEYS, 'tenvo_ai_custom_phrases tenvo_guardian_incidents_v1'],
+    ['session tokens', SESSION_TOKEN_KEYS, 'tenvo_jwt_token tenvo_refresh_token tenvo_session_id_v1 tenvo_refresh_expires_at_v1 tenvo_user_session tenvo_auth_user'],
+  ])('%s', (_list, actual, expected) => {
+    expect([...actual].sort()).toEqual(expected.split(' ').sort());
   });
 
   it('names an owner for every surviving key', () => {

@@ -48,6 +48,17 @@ describe('switching to a saved account', () => {
     expect(heard.at(-1)).toMatchObject({ type: 'TOKENS_UPDATED', userId: 'u2', isUserSwitch: true });
   });
 
+  it('shows the account from its entry and its kept profile draft while the server cannot answer', async () => {
+    const { server, w } = await twoAccounts();
+    server.on(REFRESH, () => ({ body: { token: accessToken('u2'), refreshToken: 'r-u2-2' } }));
+    server.on(ME, () => ({ status: 500, body: {} }));
+    w.localData.set('tenvo_draft:profile:u2', JSON.stringify({ city: 'Osaka', avatar: 'blob:x', role: 'admin' }));
+    w.localData.set('tenvo_draft:profile:team:u2', JSON.stringify({ city: 'Not this one' }));
+    const result = await w.auth.switchToSavedAccount('u2');
+    expect(result.user).toMatchObject({ id: 'u2', profileData: { city: 'Osaka' } });
+    expect(result.user.profileData).toEqual({ city: 'Osaka' });
+  });
+
   it('to the same account only resets the feed filters', async () => {
     const { server, w } = await twoAccounts();
     server.on(REFRESH, () => ({ body: { token: 'a-same' } }));

@@ -2,6 +2,7 @@
 // real request pipeline, timers fired by hand, a broadcast bus shared by "windows", a lock
 // manager, a keyring and an administrator view.
 import { createApiClient } from '../../api/pipeline';
+import { draftAccountState } from '../../storage/draftAccountState';
 import { memoryStorage, safeStorage } from '../../storage/safeStorage';
 import { createAccountStateRegistry } from '../accountState';
 import { createAuthService, type LockManagerLike } from '../authService';
@@ -226,6 +227,8 @@ export function openWindow(options: WindowOptions) {
     clearTimeout: timers.clearTimeout,
   });
   const registry = createAccountStateRegistry();
+  // The draft store's clean-up, as the client registers it.
+  registry.register(draftAccountState);
   const auth = createAuthService({
     store,
     request: api.authorizedRequest,
