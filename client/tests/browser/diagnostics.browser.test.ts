@@ -55,8 +55,8 @@ describe('diagnostics in Chromium', () => {
     await harness?.close();
   });
 
-  async function openTestPage(options: { clock?: boolean } = {}): Promise<Page> {
-    context = await harness.browser.newContext();
+  async function openTestPage(options: { clock?: boolean; clipboard?: boolean } = {}): Promise<Page> {
+    context = await harness.browser.newContext(options.clipboard ? { permissions: ['clipboard-read', 'clipboard-write'] } : {});
     await serveTestPage(context, harness.baseUrl, script);
     page = await context.newPage();
     page.setDefaultTimeout(8_000);
@@ -134,6 +134,38 @@ describe('diagnostics in Chromium', () => {
     await drawer.waitFor();
     await page.keyboard.press('Control+Shift+G');
     await drawer.waitFor({ state: 'detached' });
+    await context.close();
+  });
+
+  it('runs the full check against the server and copies a redacted report', async () => {
+    await openTestPage({ clipboard: true });
+    await page.evaluate(() =>
+      (window as unknown as { diagnosticsTest: { guardian: { recordIncident(input: object): unknown } } }).diagnosticsTest.guardian.recordIncident({
+        code: 'AUTH_DUPLICATE_EMAIL',
+        subsystem: 'auth',
+        message: 'This email is already registered.',
+        detail: '/api/auth/register?otp=123456 sato@example.com (409)',
+        showBanner: false,
+      }),
+    );
+    await page.keyboard.press('Control+Shift+G');
+    const drawer = page.getByRole('dialog');
+    await drawer.getByRole('button', { name: 'Run Full Check & Auto-Heal Now' }).click();
+    const checks = drawer.locator('.tenvo-guardian-checks li');
+    await expect.poll(() => checks.count()).toBe(4);
+    expect(await checks.allTextContents()).toEqual([
+      '✅ Local Storage Integrity (1 checked / 0 repaired)',
+      expect.stringMatching(/^✅ Active Page "Account Registration" Button Supervision \(\d+ active buttons\)$/),
+      '✅ Role, Session & Application Logic Check (0 issues / 0 auto-healed)',
+      '✅ Backend API & Proxy Reachability (OK: HTTP 200)',
+    ]);
+
+    await drawer.getByRole('button', { name: 'Copy Report' }).click();
+    await drawer.getByRole('button', { name: '✓ Copied' }).waitFor();
+    const report = JSON.parse(await page.evaluate(() => navigator.clipboard.readText()));
+    expect(report.incidents).toEqual([expect.objectContaining({ code: 'AUTH_DUPLICATE_EMAIL', detail: '/api/auth/register?otp=[REDACTED] [REDACTED_EMAIL] (409)' })]);
+    expect(report.lastDiagnostic.checks).toHaveLength(4);
+    expect(report.subsystems).toMatchObject({ auth: 'warning', api: 'healthy' });
     await context.close();
   });
 
