@@ -15,7 +15,7 @@ import {
   type StorageRepair,
 } from './guardianTypes';
 import { SCREEN_RESTORE_SESSION_KEYS } from '../storage/transientCache';
-import { setIncidentSink, type IncidentReport } from './incident';
+import { setIncidentSink, setRenderCrashHandler, type IncidentReport } from './incident';
 import { findViolations } from './invariants';
 import { selectPageContract, PAGE_CONTRACTS, type PageContract } from './pageContracts';
 import { describeFailure, isStaleBundleError, triageFailure } from './triage';
@@ -476,6 +476,7 @@ export function createGuardian(deps: GuardianDeps): Guardian {
     if (started) return;
     started = true;
     setIncidentSink(fromPipeline);
+    setRenderCrashHandler((error, boundary) => void handleRenderCrash(error, boundary));
     scanAndHealStorage({ silentIfClean: true });
     if (!win) return;
     win.addEventListener(

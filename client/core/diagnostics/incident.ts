@@ -53,3 +53,23 @@ export function recordIncident(incident: IncidentReport): void {
 export function recentIncidents(): readonly IncidentReport[] {
   return recent;
 }
+
+type RenderCrashHandler = (error: unknown, boundary: string) => void;
+let renderCrashHandler: RenderCrashHandler | null = null;
+
+/** The diagnostics service takes render failures caught by screen boundaries here. */
+export function setRenderCrashHandler(next: RenderCrashHandler): () => void {
+  renderCrashHandler = next;
+  return () => {
+    if (renderCrashHandler === next) renderCrashHandler = null;
+  };
+}
+
+/** A screen's error boundary caught a rendering failure; never throws. */
+export function reportRenderCrash(error: unknown, boundary: string): void {
+  try {
+    renderCrashHandler?.(error, boundary);
+  } catch {
+    // diagnostics never break the boundary
+  }
+}

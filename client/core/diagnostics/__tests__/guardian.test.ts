@@ -3,7 +3,7 @@ import { reportApiIncident } from '../../api/apiIncident';
 import { memoryStorage, safeStorage } from '../../storage/safeStorage';
 import { createGuardian, DEDUPE_WINDOW_MS, LEGACY_INCIDENTS_KEY, MAX_DETAIL, type GuardianDeps } from '../guardian';
 import type { GuardianContext, HealHandlers, StorageRepair } from '../guardianTypes';
-import { recordIncident as recordThroughSink } from '../incident';
+import { recordIncident as recordThroughSink, reportRenderCrash } from '../incident';
 import { repairedApplications, syncedProfile } from '../invariants';
 import { selectPageId } from '../pageContracts';
 
@@ -152,12 +152,14 @@ describe('recording incidents', () => {
     expect(service.guardian.getSnapshot().incidents).toHaveLength(1);
   });
 
-  it('takes the request pipeline’s incidents once started', () => {
+  it('takes the request pipeline’s incidents and screen render failures once started', () => {
     const { guardian } = setup();
     guardian.start();
     recordThroughSink({ code: 'API_SERVER_503', subsystem: 'api', severity: 'warning', showBanner: false, detail: '/api/jobs (503)', message: { ja: 'j', uz: 'u', en: 'e', ru: 'r', zh: 'z', vi: 'v', ne: 'n' } });
     expect(guardian.getSnapshot().incidents[0]).toMatchObject({ code: 'API_SERVER_503', subsystem: 'api', detail: '/api/jobs (503)' });
     expect(guardian.getSnapshot().activeBanner).toBeNull();
+    reportRenderCrash(new Error('map tiles missing'), 'MapScreen');
+    expect(guardian.getSnapshot().incidents[0]).toMatchObject({ code: 'UI_RENDER_CRASH_CAUGHT', detail: 'MapScreen: map tiles missing' });
   });
 });
 
