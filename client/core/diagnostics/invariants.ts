@@ -49,7 +49,8 @@ export function findViolations(context: Partial<GuardianContext>): Violation[] {
     });
   }
   const role = context.userRole;
-  if (role !== undefined && role !== null && !(VALID_ROLES as readonly string[]).includes(role)) {
+  // No role yet (none, or an empty text) is valid: the user has not chosen.
+  if (role && !(VALID_ROLES as readonly string[]).includes(role)) {
     const shown = String(role);
     out.push({
       code: 'INVALID_USER_ROLE',

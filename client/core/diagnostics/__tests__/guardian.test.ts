@@ -262,6 +262,7 @@ describe('invariants on context sync', () => {
   it.each([
     ['a guest', { userRole: 'guest', profileData: { fullName: 'Mehmon' } }],
     ['no role yet, tab unknown', { userRole: null, activeTab: 'nowhere' }],
+    ['an empty role', { userRole: '', activeTab: 'nowhere' }],
     ['a user without name or e-mail', { authUser: { id: 'u1' }, profileData: {} }],
   ])('%s is consistent', (_name, change) => {
     const { guardian } = setup();
