@@ -1,6 +1,7 @@
 import { useEffect, useState } from 'preact/hooks';
 import { lazyScreen } from './app/lazyScreen';
 import { RuntimeOverlays } from './app/RuntimeOverlays';
+import { DiagnosticsOverlay } from './diagnostics/DiagnosticsOverlay';
 import { getInterfaceLanguage, subscribeInterfaceLanguage } from './i18n/interfaceLanguage';
 import type { RemoteContentService } from './remote/remoteContentService';
 import type { AdminViewApi } from './session/contracts';
@@ -32,6 +33,7 @@ export function MainFrame({ content, isAdminViewActive, adminView }: MainFramePr
       <RuntimeOverlays content={content} isAdminViewActive={isAdminViewActive} />
       <UpdateSlot content={content} />
       <main class="tenvo-frame__content" />
+      <DiagnosticsOverlay />
     </div>
   );
 }

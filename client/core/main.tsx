@@ -1,6 +1,8 @@
 import { render } from 'preact';
 import { useEffect } from 'preact/hooks';
 import { MainFrame } from './MainFrame';
+import { AppErrorBoundary } from './diagnostics/CrashScreen';
+import { guardian, startDiagnostics } from './diagnostics/instance';
 import { watchDeviceEnvironment } from './env/deviceEnvironment';
 import { getInterfaceLanguage, setInterfaceLanguage, subscribeInterfaceLanguage } from './i18n/interfaceLanguage';
 import { LanguageChooser } from './i18n/LanguageChooser';
@@ -58,6 +60,8 @@ async function start(doc: Document): Promise<void> {
   adminView.initAdminView();
   enableHandwritingFont(doc);
   markHost(doc.documentElement);
+  // Error triage, form guidance, the drawer's shortcut and, when configured, error reports.
+  startDiagnostics();
   watchDeviceEnvironment(window);
   setInterfaceLanguage(startLanguage(location.search, localStore));
   mirrorDocumentLanguage(doc.documentElement, getInterfaceLanguage());
@@ -78,10 +82,12 @@ async function start(doc: Document): Promise<void> {
   if (isLanguageChooserDue(location.pathname, localStore)) await chooseLanguage(root);
   const isAdminViewActive = () => adminView.isAdminViewActive() || sessionHooks().isAdminViewActive();
   render(
-    <AuthProvider service={authService} adminView={adminView}>
-      <AuthStateMark root={doc.documentElement} />
-      <MainFrame content={remoteContent} isAdminViewActive={isAdminViewActive} adminView={adminView} />
-    </AuthProvider>,
+    <AppErrorBoundary guardian={guardian}>
+      <AuthProvider service={authService} adminView={adminView}>
+        <AuthStateMark root={doc.documentElement} />
+        <MainFrame content={remoteContent} isAdminViewActive={isAdminViewActive} adminView={adminView} />
+      </AuthProvider>
+    </AppErrorBoundary>,
     root,
   );
   doc.documentElement.dataset.tenvoMounted = 'true';

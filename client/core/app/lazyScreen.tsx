@@ -1,5 +1,6 @@
 import { Component, type ComponentChildren, type ComponentType } from 'preact';
 import { useEffect, useState } from 'preact/hooks';
+import { reportRenderCrash } from '../diagnostics/incident';
 import { coreMessage } from '../i18n/coreMessages';
 import { getInterfaceLanguage } from '../i18n/interfaceLanguage';
 import { isModuleLoadFailure } from './moduleLoadFailure';
@@ -24,6 +25,7 @@ export class ScreenBoundary extends Component<{ name: string; children?: Compone
 
   override componentDidCatch(error: unknown): void {
     console.error(`[shell] screen ${this.props.name} failed`, error);
+    reportRenderCrash(error, this.props.name);
     this.setState({ error });
   }
 

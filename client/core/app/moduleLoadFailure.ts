@@ -11,3 +11,95 @@ export function isModuleLoadFailure(error: unknown): boolean {
   const message = error instanceof Error ? `${error.name} ${error.message}` : String(error ?? '');
   return MODULE_LOAD_FAILURE.some((pattern) => pattern.test(message));
 }
+
+/** Session-storage keys of the last reload made to pick up a fresh build (epoch ms). */
+export const BUNDLE_RELOAD_KEYS = ['tenvo_guardian_chunk_reload_at', 'tenvo_chunk_reload_at'] as const;
+export const BUNDLE_RELOAD_INTERVAL_MS = 15_000;
+
+export interface ReloadThrottleStore {
+  read(key: string): string | null;
+  /** False when the value could not be stored. */
+  write(key: string, value: string): boolean;
+}
+
+export interface BundleReloader {
+  /**
+   * Reloads the page to fetch the current build; unless forced, not when the last such reload
+   * is less than 15 s ago. Answers whether it reloaded.
+   */
+  reloadForFreshBundle(force?: boolean): boolean;
+}
+
+/**
+ * The one throttle for every reload that fetches a fresh build (stale screen bundles, failed
+ * module preloads, the diagnostics banner), so two of them cannot alternate into a loop.
+ *
+ * The time of the last reload is kept in session storage, which survives the reload. When that
+ * store cannot be written the time is kept in memory, and an automatic (unforced) reload is
+ * refused: memory does not survive the reload, so nothing would stop the next page from
+ * reloading again. A reload the user asked for (forced) always happens.
+ */
+export function createBundleReloader(deps: { store: ReloadThrottleStore; now: () => number; reload: () => void }): BundleReloader {
+  let lastInMemory: number | null = null;
+  const lastStored = (): number | null => {
+    let latest: number | null = null;
+    for (const key of BUNDLE_RELOAD_KEYS) {
+      let raw: string | null = null;
+      try {
+        raw = deps.store.read(key);
+      } catch {
+        raw = null;
+      }
+      const at = raw === null ? NaN : Number(raw);
+      if (Number.isFinite(at) && (latest === null || at > latest)) latest = at;
+    }
+    return latest;
+  };
+  const remember = (at: number): boolean => {
+    lastInMemory = at;
+    let stored = true;
+    for (const key of BUNDLE_RELOAD_KEYS) {
+      try {
+        if (!deps.store.write(key, String(at))) stored = false;
+      } catch {
+        stored = false;
+      }
+    }
+    return stored;
+  };
+  return {
+    reloadForFreshBundle(force = false) {
+      const now = deps.now();
+      if (!force) {
+        const last = Math.max(lastStored() ?? -Infinity, lastInMemory ?? -Infinity);
+        // A time in the future (a clock set back) counts as recent.
+        if (Number.isFinite(last) && (now - last < BUNDLE_RELOAD_INTERVAL_MS || now < last)) return false;
+      }
+      const stored = remember(now);
+      if (!force && !stored) return false;
+      try {
+        deps.reload();
+      } catch {
+        return false;
+      }
+      return true;
+    },
+  };
+}
+
+/**
+ * A module preload that failed (the build changed under the page) reloads the page through the
+ * shared throttle, unless the reload would cut off something in progress.
+ */
+export function watchPreloadFailures(win: Window, reloader: BundleReloader, isBusy: () => boolean): void {
+  win.addEventListener('vite:preloadError', (event) => {
+    let busy = true;
+    try {
+      busy = isBusy();
+    } catch {
+      busy = true;
+    }
+    if (busy) return;
+    if (reloader.reloadForFreshBundle(false)) event.preventDefault();
+  });
+}

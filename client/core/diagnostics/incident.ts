@@ -7,6 +7,10 @@ export interface IncidentReport {
   readonly code: string;
   readonly subsystem: IncidentSubsystem;
   readonly severity: 'warning' | 'error';
+  /** Repaired on the spot (shown as healed). */
+  readonly autoHealed?: boolean;
+  /** Incidents with the same key within a few seconds are recorded once. */
+  readonly dedupeKey?: string;
   readonly showBanner: boolean;
   readonly detail: string;
   readonly message: LocalizedText;
@@ -48,4 +52,24 @@ export function recordIncident(incident: IncidentReport): void {
 /** Incidents recorded before a diagnostics service was installed, newest first. */
 export function recentIncidents(): readonly IncidentReport[] {
   return recent;
+}
+
+type RenderCrashHandler = (error: unknown, boundary: string) => void;
+let renderCrashHandler: RenderCrashHandler | null = null;
+
+/** The diagnostics service takes render failures caught by screen boundaries here. */
+export function setRenderCrashHandler(next: RenderCrashHandler): () => void {
+  renderCrashHandler = next;
+  return () => {
+    if (renderCrashHandler === next) renderCrashHandler = null;
+  };
+}
+
+/** A screen's error boundary caught a rendering failure; never throws. */
+export function reportRenderCrash(error: unknown, boundary: string): void {
+  try {
+    renderCrashHandler?.(error, boundary);
+  } catch {
+    // diagnostics never break the boundary
+  }
 }

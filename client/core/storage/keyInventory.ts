@@ -102,6 +102,7 @@ export const STORAGE_KEY_INVENTORY: readonly StorageKeyEntry[] = [
   // Diagnostics.
   entry('tenvo_guardian_incidents_v1', 'diagnostics', 'local', ['visitor']),
   kept('tenvo_guardian_chunk_reload_at', 'diagnostics', 'session', 'per tab guard against reload loops'),
+  kept('tenvo_map', 'diagnostics', 'name', 'the map screen’s page id, not a storage key'),
 
   // Drafts, listings, applications and advertisements.
   entry('tenvo_draft:', 'drafts', 'local', ['registered']),

@@ -1,0 +1,79 @@
+// The page's one diagnostics service, wired to the real window, storage, clock and network.
+import { createBundleReloader, watchPreloadFailures } from '../app/moduleLoadFailure';
+import { buildConfig } from '../buildConfig';
+import { API_BASE, freeTransientStorageQuota, PLATFORM_NAME, scanAndHealStorage } from '../runtime';
+import { localStore, sessionStore } from '../storage/safeStorage';
+import { CLIENT_VERSION } from '../updates/compareVersions';
+import { isBusyForReload } from '../updates/idle';
+import { createErrorReporter, keepaliveSend } from './errorReport';
+import { createGuardian, type Guardian, type GuardianState } from './guardian';
+import { recentIncidents } from './incident';
+import { useGuardianState } from './useGuardianState';
+
+const hasWindow = typeof window !== 'undefined';
+
+const bundleReloader = createBundleReloader({
+  store: sessionStore,
+  now: () => Date.now(),
+  reload: () => window.location.reload(),
+});
+
+export const guardian: Guardian = createGuardian({
+  now: () => Date.now(),
+  localStore,
+  sessionStore,
+  reloader: bundleReloader,
+  apiBaseUrl: API_BASE,
+  fetch: (url, init) => globalThis.fetch(url, init),
+  setTimeout: (fn, ms) => globalThis.setTimeout(fn, ms),
+  clearTimeout: (handle) => globalThis.clearTimeout(handle as ReturnType<typeof setTimeout>),
+  countEnabledButtons: () => (typeof document === 'undefined' ? 0 : document.querySelectorAll('button:not([disabled])').length),
+});
+
+// The storage helpers' repair scan reports what it repaired here, with the keys it repaired.
+guardian.installStorageRepair({
+  scanAndHealStorage: () =>
+    scanAndHealStorage({
+      report: (incident) => void guardian.recordIncident(incident),
+      markHealthy: () => guardian.setSubsystemStatus('storage', 'healthy'),
+    }),
+  freeTransientStorageQuota,
+});
+
+const errorReporter = createErrorReporter({
+  reportAddress: buildConfig.errorReportUrl,
+  release: CLIENT_VERSION,
+  runtimePlatform: PLATFORM_NAME,
+  now: () => Date.now(),
+  randomUUID: () => globalThis.crypto.randomUUID(),
+  send: keepaliveSend((input, init) => globalThis.fetch(input, init)),
+});
+
+export const reloadForFreshBundle = (force = false): boolean => guardian.reloadForFreshBundle(force);
+export const repairLocalState = (): void => guardian.repairLocalState();
+export const handleRenderCrash = (error: unknown, boundary?: string) => guardian.handleRenderCrash(error, boundary);
+/** Sends a redacted report to the error tracker; false when none is configured or it was not sent. */
+export const reportError = (error: unknown, extra?: Record<string, unknown>): boolean => errorReporter.reportError(error, extra);
+
+let started = false;
+
+/** Starts the service once per page: listeners, the silent repair scan, error reports when configured. */
+export function startDiagnostics(): void {
+  if (started || !hasWindow) return;
+  started = true;
+  const earlier = [...recentIncidents()].reverse();
+  guardian.start(window);
+  // What the request pipeline reported before the service ran, kept in the log without a banner.
+  for (const incident of earlier) {
+    guardian.recordIncident({ ...incident, onAction: incident.action, showBanner: false });
+  }
+  errorReporter.install(window);
+  const noActivity = { lastActivityAt: () => null, stop: () => undefined };
+  watchPreloadFailures(window, bundleReloader, () => isBusyForReload({ doc: document, tracker: noActivity, now: () => Date.now() }));
+}
+
+/** The service's state, re-rendering on every change; starts the service on first use. */
+export function useGuardian(): GuardianState {
+  startDiagnostics();
+  return useGuardianState(guardian);
+}
