@@ -87,9 +87,15 @@ export function firstTimestamp(...values: readonly unknown[]): string | null {
 }
 
 const yenGrouping = new Intl.NumberFormat('ja-JP', { maximumFractionDigits: 0 });
+const THOUSANDS = /\B(?=(\d{3})+(?!\d))/g;
 
-/** Yen as shown everywhere: "¥" and the whole amount grouped the Japanese way. */
-export const yenText = (amount: number): string => `¥${yenGrouping.format(Math.round(amount))}`;
+/** Yen as shown everywhere: "¥" and the whole amount grouped by thousands, the Japanese way. */
+export function yenText(amount: number): string {
+  const whole = Math.round(amount);
+  // Plain grouping is the same text as the ja-JP format and far cheaper on a feed of thousands;
+  // amounts too large for plain digits go through the formatter.
+  return Math.abs(whole) < 1e21 ? `¥${String(whole).replace(THOUSANDS, ',')}` : `¥${yenGrouping.format(whole)}`;
+}
 
 /** A shallow copy of a record, or an empty one. */
 export const recordCopy = (value: unknown): Record<string, unknown> => (isRecord(value) ? { ...value } : {});

@@ -121,6 +121,8 @@ export interface JobNormalizeOptions {
   readonly keepPrivatePhones?: boolean;
 }
 
+type Mutable<T> = { -readonly [K in keyof T]: T[K] };
+
 const CAR_COMMUTE = 'マイカー通勤可';
 
 const recordOrNull = (value: unknown): Readonly<Record<string, unknown>> | null => (isRecord(value) ? { ...value } : null);
@@ -175,8 +177,10 @@ export function normalizeJobListing(raw: unknown, options: JobNormalizeOptions =
   const agencyDisclosure = recordOrNull(source.agencyDisclosure);
   const deletedAt = typeof source.deletedAt === 'string' || typeof source.deletedAt === 'number' ? source.deletedAt : undefined;
   const category = trimmed(source.category);
+  const verification = listingVerification(source);
 
-  return {
+  // One plain object literal (no spreads): the feed normalises thousands of records at a time.
+  const listing: Mutable<JobListing> = {
     id,
     publishedAt: firstTimestamp(source.publishedAt, source.published_at, source.createdAt, source.created_at),
     updatedAt: timestampText(source.updatedAt),
@@ -187,7 +191,10 @@ export function normalizeJobListing(raw: unknown, options: JobNormalizeOptions =
     moderation: recordOrNull(source.moderation),
     company: trimmed(source.company) || DEFAULT_COMPANY_NAME,
     title: trimmed(source.title) || DEFAULT_JOB_TITLE,
-    ...salary,
+    salary: salary.salary,
+    salaryRaw: salary.salaryRaw,
+    salaryMin: salary.salaryMin,
+    salaryMax: salary.salaryMax,
     type: mapped(EMPLOYMENT_TYPES, firstText(source.type, source.employmentType)) || 'fulltime',
     category: !category || DRIVER_CATEGORY_ALIASES.has(category) ? 'delivery_driver' : category,
     subcategory: mapped(SUBCATEGORIES, firstText(source.subcategory, source.subCategory)) || 'delivery_local',
@@ -202,7 +209,10 @@ export function normalizeJobListing(raw: unknown, options: JobNormalizeOptions =
     hasShoukai: referral.has,
     shoukaiConditions: firstText(source.shoukaiConditions, source.shoukai_conditions),
     image: trimmed(source.image) || DEFAULT_JOB_IMAGE,
-    ...listingVerification(source),
+    verified: verification.verified,
+    isContractVerified: verification.isContractVerified,
+    corporateNumberVerified: verification.corporateNumberVerified,
+    verifiedAt: verification.verifiedAt,
     expiresAt: timestampText(source.expiresAt),
     location: typeof source.location === 'string' ? source.location.trim() : fullAddress,
     prefecture,
@@ -215,7 +225,6 @@ export function normalizeJobListing(raw: unknown, options: JobNormalizeOptions =
     trainLine: trimmed(source.trainLine),
     lat: point.lat,
     lng: point.lng,
-    ...(point.approximate || source.coordsApproximate === true || loc.coordsApproximate === true ? { coordsApproximate: true as const } : {}),
     fullAddress,
     nearestStation: stationField === CAR_COMMUTE ? '' : stationField,
     carCommuteOk: source.carCommuteOk === true || conditions.carCommuteOk === true || stationField === CAR_COMMUTE,
@@ -230,7 +239,7 @@ export function normalizeJobListing(raw: unknown, options: JobNormalizeOptions =
     housing: firstText(source.housing, source.dormitorySupport, conditions.dormitorySupport),
     license,
     licenses,
-    tags: Array.isArray(source.tags) ? [...source.tags] : [],
+    tags: Array.isArray(source.tags) ? source.tags.slice() : [],
     description: trimmed(source.description),
     logo: trimmed(source.logo) || DEFAULT_COMPANY_LOGO,
     phone: firstText(source.phone, contact.phone),
@@ -238,8 +247,6 @@ export function normalizeJobListing(raw: unknown, options: JobNormalizeOptions =
     phoneMode: receptionStyle(firstText(source.phoneMode, source.callReceptionStyle, contact.callReceptionStyle)),
     isInternational: source.isInternational === true,
     isActive: isListingActive(source),
-    ...(source.deleted === true ? { deleted: true as const } : {}),
-    ...(deletedAt !== undefined && deletedAt !== '' ? { deletedAt } : {}),
     hiringScope: firstText(source.hiringScope, source.hiring_scope) || 'headquarters',
     branches: normalizeBranches(source.branches, { keepPrivatePhones: options.keepPrivatePhones === true }),
     acceptedSswLanes: textList(listFrom(source, conditions, 'acceptedSswLanes')).filter((lane) => SSW_LANES.has(lane)),
@@ -259,4 +266,8 @@ export function normalizeJobListing(raw: unknown, options: JobNormalizeOptions =
     dutiesScopeOfChange: firstText(source.dutiesScopeOfChange, conditions.dutiesScopeOfChange),
     renewalLimitText: firstText(source.renewalLimitText, conditions.renewalLimitText),
   };
+  if (point.approximate || source.coordsApproximate === true || loc.coordsApproximate === true) listing.coordsApproximate = true;
+  if (source.deleted === true) listing.deleted = true;
+  if (deletedAt !== undefined && deletedAt !== '') listing.deletedAt = deletedAt;
+  return listing;
 }
