@@ -54,6 +54,15 @@ export function resolveBuildConfig(overridePath = process.env.TENVO_BUILD_CONFIG
   if (!/^[A-Za-z0-9+/]{150}[A-Za-z0-9+/=]{2}$/.test(merged.updatePublicKey ?? '')) {
     throw new Error('build config: updatePublicKey must be the 152-character Base64 of a minisign public-key file');
   }
+  // Development and test builds may take the update key from TENVO_UPDATE_PUBLIC_KEY, so tests
+  // sign packages with a key they make at run time. A build for a real server never does.
+  if (merged.testUpdateKeyFromEnvironment !== undefined && typeof merged.testUpdateKeyFromEnvironment !== 'boolean') {
+    throw new Error('build config: testUpdateKeyFromEnvironment is true or false');
+  }
+  if (merged.testUpdateKeyFromEnvironment && !new URL(merged.apiOrigin).protocol.startsWith('http:')) {
+    throw new Error('build config: testUpdateKeyFromEnvironment is only for builds against a loopback server');
+  }
+  merged.testUpdateKeyFromEnvironment = merged.testUpdateKeyFromEnvironment === true;
   return merged;
 }
 
@@ -82,6 +91,7 @@ inline constexpr std::string_view kApiOrigin = ${cppString(config.apiOrigin)};
 inline constexpr std::string_view kWebOrigin = ${cppString(config.webOrigin)};
 inline constexpr std::string_view kErrorReportUrl = ${cppString(config.errorReportUrl ?? '')};
 inline constexpr std::string_view kUpdatePublicKey = ${cppString(config.updatePublicKey ?? '')};
+inline constexpr bool kUpdateKeyFromEnvironment = ${config.testUpdateKeyFromEnvironment ? 'true' : 'false'};
 inline constexpr std::array kServices{
 ${services}
 };

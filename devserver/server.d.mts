@@ -107,8 +107,40 @@ export interface DevStore {
   close(): void;
 }
 
+export interface UpdateReleaseInput {
+  version: string;
+  notes?: string;
+  pubDate?: string;
+  /** The package on disk (an absolute path). */
+  file: string;
+  /** The text of the package's .minisig file. */
+  signature: string;
+  /** Serve the package with one byte flipped (same length). */
+  tamper?: boolean;
+  /** Answer url and signature at the top level instead of under platforms. */
+  topLevel?: boolean;
+  chunkBytes?: number;
+  chunkDelayMs?: number;
+  /** Hold each download after its first piece until openGate(). */
+  gate?: boolean;
+}
+
+export interface UpdateRelease extends Required<UpdateReleaseInput> {}
+
+export interface DevUpdates {
+  readonly release: UpdateRelease | null;
+  /** Sets the offered release, or clears it with null; throws on a malformed one. */
+  setRelease(input: UpdateReleaseInput | null): UpdateRelease | null;
+  /** Lets downloads held at the gate go on. */
+  openGate(): void;
+  /** Package downloads served, oldest first. */
+  readonly downloads: { version: string; tampered: boolean }[];
+  reset(): void;
+}
+
 export interface DevServer {
   server: Server;
+  updates: DevUpdates;
   store: DevStore;
   auth: DevAuth;
   requests: LoggedRequest[];

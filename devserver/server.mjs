@@ -16,6 +16,10 @@
 //   POST   /__admin/auth/view-as {userId|email, ttlSeconds?} → {token, expiresAt}: a read-only view token
 //   POST   /__admin/auth/account-status {userId, status: active|suspended|disabled, until?, reason?}
 //   POST   /__admin/auth/revoke {sessionId|userId} → {revoked}
+//   GET|PUT|DELETE /__admin/updates   the offered desktop release (routes/updates.mjs): PUT
+//          {version, notes?, pubDate?, file, signature, tamper?, chunkBytes?, chunkDelayMs?, gate?, topLevel?}
+//   GET    /__admin/updates/downloads   the package downloads served
+//   POST   /__admin/updates/continue    lets downloads held by `gate` go on
 //   GET    /__admin/auth/stats   call counters, session counts and lifetimes
 // Request bodies in the log have their password and refresh-token values blanked.
 import { randomBytes } from 'node:crypto';
@@ -25,6 +29,7 @@ import { dirname, extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createAuth } from './routes/auth.mjs';
 import { handlePostal, resetPostal } from './routes/postal.mjs';
+import { createUpdates } from './routes/updates.mjs';
 import { createScripts, readRule } from './scripting.mjs';
 import { DEFAULT_DEMO_PASSWORD, readSettings } from './settings.mjs';
 import { openStore } from './store.mjs';
@@ -159,6 +164,7 @@ export function createDevServer({
   const store = openStore(dataDir, { webOrigin, demoPassword });
   const auth = createAuth({ store, jwtSecret, now, accessTtlSeconds, refreshTtlSeconds });
   const scripts = createScripts();
+  const updates = createUpdates();
   const requests = [];
   let seq = 0;
 
@@ -220,9 +226,20 @@ export function createDevServer({
     if (path === '/requests' && req.method === 'GET') return sendJson(res, 200, { requests });
     if (path === '/requests' && req.method === 'DELETE') return (requests.length = 0, sendJson(res, 200, { ok: true }));
     if (path === '/auth' || path.startsWith('/auth/')) return authAdmin(req, res, path.slice('/auth'.length), parsed.value ?? {});
+    if (path === '/updates' && req.method === 'GET') return sendJson(res, 200, { release: updates.release });
+    if (path === '/updates/downloads' && req.method === 'GET') return sendJson(res, 200, { downloads: updates.downloads });
+    if (path === '/updates/continue' && req.method === 'POST') return (updates.openGate(), sendJson(res, 200, { ok: true }));
+    if (path === '/updates' && (req.method === 'PUT' || req.method === 'DELETE')) {
+      try {
+        return sendJson(res, 200, { release: updates.setRelease(req.method === 'PUT' ? parsed.value ?? null : null) });
+      } catch (error) {
+        return sendJson(res, 400, { error: error.message });
+      }
+    }
     if (path === '/reset' && req.method === 'POST') {
       store.reset();
       auth.reset();
+      updates.reset();
       resetPostal();
       scripts.clear();
       requests.length = 0;
@@ -310,6 +327,7 @@ export function createDevServer({
 
       const rule = scripts.take(req.method, url.pathname);
       if (rule && (await scripted(req, res, rule, entry))) return;
+      if (updates.handle(req, res, url, `http://${req.headers.host ?? '127.0.0.1'}`, sendJson)) return;
 
       if (isApi) return await api(req, res, url, body);
       if (url.pathname.startsWith('/svc/webFontCss/')) {
@@ -342,6 +360,8 @@ export function createDevServer({
     store,
     /** Accounts and sessions: setTtl, viewAs, setAccountStatus, revokeSessions, stats (the admin API's /auth). */
     auth,
+    /** The desktop update feed: setRelease, release, downloads (the admin API's /updates). */
+    updates,
     /** The request log, oldest first (the admin API's /requests). */
     requests,
     clearRequests() {

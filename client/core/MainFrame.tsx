@@ -4,6 +4,7 @@ import { RuntimeOverlays } from './app/RuntimeOverlays';
 import { getInterfaceLanguage, subscribeInterfaceLanguage } from './i18n/interfaceLanguage';
 import type { RemoteContentService } from './remote/remoteContentService';
 import type { AdminViewApi } from './session/contracts';
+import { SettingsEntry, UpdateSlot } from './updates/UpdateSlot';
 
 const AdminViewBanner = lazyScreen('AdminViewBanner', () => import('./session/AdminViewBanner'));
 
@@ -24,8 +25,12 @@ export function MainFrame({ content, isAdminViewActive, adminView }: MainFramePr
   return (
     <div class="tenvo-frame" data-testid="main-frame">
       {adminView && <AdminViewBar view={adminView} />}
-      <header class="tenvo-frame__header">Tenvo</header>
+      <header class="tenvo-frame__header">
+        Tenvo
+        <SettingsEntry />
+      </header>
       <RuntimeOverlays content={content} isAdminViewActive={isAdminViewActive} />
+      <UpdateSlot content={content} />
       <main class="tenvo-frame__content" />
     </div>
   );

@@ -7,6 +7,7 @@ import { API_BASE, authService, HOST_KIND, PLATFORM_NAME, remoteContent, session
 import { AuthProvider, useAuth } from './session/AuthProvider';
 import { adminView } from './session/adminView';
 import { browserSplashHost, splashDone } from './splash';
+import { startUpdates } from './updates/updateRuntime';
 import './frame.css';
 
 function enableHandwritingFont(doc: Document): void {
@@ -48,6 +49,7 @@ async function start(doc: Document): Promise<void> {
     doc.documentElement.dataset.tenvoContent = 'live';
   });
   remoteContent.start();
+  startUpdates(doc);
   // Content may differ by language: a new language fetches it again at once.
   subscribeInterfaceLanguage(() => void remoteContent.refresh({ force: true }));
 

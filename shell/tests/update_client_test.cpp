@@ -11,6 +11,9 @@
 #include <mutex>
 #include <thread>
 
+#include "app/app_config.hpp"
+#include "ipc/router.hpp"
+#include "modules/modules.hpp"
 #include "updater/update_client.hpp"
 
 namespace tenvo::updater {
@@ -261,6 +264,164 @@ TEST_F(UpdateClient, DownloadReportsProgressAndKeepsOnlyVerifiedPackages) {
         EXPECT_EQ(files_left(), 0U) << c.name;
         EXPECT_TRUE(events.empty() || events.back().kind != DownloadEvent::Kind::kFinished) << c.name;
     }
+}
+
+// The command layer the page calls: plugin:updater|check and |download_and_install, with the
+// events streamed through the page's channel and the package installed over an executable.
+class UpdaterCommands : public UpdateClient {
+protected:
+    void SetUp() override {
+        UpdateClient::SetUp();
+        fs::create_directories(work_);
+        target_ = work_ / "app" / "tenvo";
+        fs::create_directories(target_.parent_path());
+        std::ofstream(target_, std::ios::binary) << "old executable";
+        fs::permissions(target_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+        app::UpdaterConfig config{
+            .endpoints = {settings_.endpoints[0], settings_.endpoints[1]},
+            .pubkey = signer_.configured_key(),
+            .windows_install_mode = "passive",
+            .allow_loopback_http = true,
+        };
+        auto registered = modules::register_updater(
+            router_, config,
+            modules::UpdaterHost{
+                .deliver = [this](std::uint32_t callback,
+                                  const ipc::Json& payload) { delivered_.emplace_back(callback, payload); },
+                .executable = target_,
+                .work_dir = work_ / "cache",
+            });
+        ASSERT_TRUE(registered.ok()) << registered.error();
+    }
+
+    // Sends a command as the page would and runs the main loop until it is answered.
+    Result<ipc::Json> call(const std::string& command, const ipc::Json& args = ipc::Json::object()) {
+        std::optional<Result<ipc::Json>> answer;
+        const std::string message = ipc::Json{{"cmd", "plugin:updater|" + command}, {"args", args}}.dump();
+        router_.dispatch("main", message, ipc::Responder([&](Result<ipc::Json> r) { answer.emplace(std::move(r)); }));
+        const gint64 until = g_get_monotonic_time() + 20'000'000;
+        while (!answer && g_get_monotonic_time() < until) g_main_context_iteration(nullptr, TRUE);
+        if (!answer) return Error{"no answer"};
+        return std::move(*answer);
+    }
+
+    [[nodiscard]] std::string installed() const {
+        std::ifstream in(target_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    [[nodiscard]] std::size_t cached_files() const {
+        const auto cache = work_ / "cache";
+        if (!fs::exists(cache)) return 0;
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(cache), fs::directory_iterator{}));
+    }
+    void offer(const std::string& version) {
+        server_.route("/api/desktop-updates/linux/x86_64/1.3.0", {200, answer(version, server_.url("/pkg")), {}});
+    }
+
+    ipc::Router router_;
+    fs::path target_;
+    std::vector<std::pair<std::uint32_t, ipc::Json>> delivered_;
+};
+
+TEST_F(UpdaterCommands, CheckAnswersTheOfferRecordOrNull) {
+    offer("1.4.0");
+    const auto found = call("check");
+    ASSERT_TRUE(found.ok()) << found.error();
+    EXPECT_EQ(found.value()["version"], "1.4.0");
+    EXPECT_EQ(found.value()["body"], "n");
+    EXPECT_EQ(found.value()["date"], "2026-12-01T00:00:00Z");
+    EXPECT_TRUE(found.value()["rid"].is_number_unsigned());
+
+    server_.route("/api/desktop-updates/linux/x86_64/1.3.0", {204, "", {}});
+    const auto none = call("check");
+    ASSERT_TRUE(none.ok());
+    EXPECT_TRUE(none.value().is_null());
+
+    server_.route("/api/desktop-updates/linux/x86_64/1.3.0", {500, "", {}});
+    server_.route("/downloads/latest.json", {404, "", {}});
+    const auto failed = call("check");
+    ASSERT_FALSE(failed.ok());
+    EXPECT_TRUE(failed.error().starts_with("UPDATE_CHECK_FAILED: ")) << failed.error();
+}
+
+TEST_F(UpdaterCommands, DownloadAndInstallStreamsEventsInOrderThenReplacesTheExecutable) {
+    offer("1.4.0");
+    const auto rid = call("check").value()["rid"];
+    const auto done = call("download_and_install", {{"rid", rid}, {"onEvent", "__CHANNEL__:77"}});
+    ASSERT_TRUE(done.ok()) << done.error();
+    EXPECT_EQ(installed(), package_);
+    EXPECT_EQ(fs::status(target_).permissions() & fs::perms::owner_exec, fs::perms::owner_exec);
+    EXPECT_EQ(cached_files(), 0U) << "the downloaded package is removed once installed";
+
+    ASSERT_GE(delivered_.size(), 4U);
+    std::vector<std::string> kinds;
+    std::uint64_t progressed = 0;
+    for (std::size_t i = 0; i + 1 < delivered_.size(); ++i) {
+        const auto& [callback, payload] = delivered_[i];
+        EXPECT_EQ(callback, 77U);
+        EXPECT_EQ(payload["index"], i);
+        const auto& message = payload["message"];
+        kinds.push_back(message["event"]);
+        if (message["event"] == "Progress") progressed += message["data"]["chunkLength"].get<std::uint64_t>();
+    }
+    EXPECT_EQ(kinds.front(), "Started");
+    EXPECT_EQ(delivered_.front().second["message"]["data"]["contentLength"], package_.size());
+    EXPECT_EQ(kinds.back(), "Finished");
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "Started"), 1);
+    EXPECT_EQ(progressed, package_.size());
+    EXPECT_EQ(delivered_.back().second, (ipc::Json{{"end", true}, {"index", delivered_.size() - 1}}));
+
+    const auto again = call("download_and_install", {{"rid", rid}});
+    ASSERT_FALSE(again.ok()) << "an installed offer is used up";
+    EXPECT_TRUE(again.error().starts_with("UPDATE_NO_OFFER")) << again.error();
+}
+
+TEST_F(UpdaterCommands, FailuresLeaveTheExecutableAloneAndALaterCheckCanTryAgain) {
+    std::string tampered = package_;
+    tampered[123'456] ^= 1;
+    struct Case {
+        const char* name;
+        Reply package;
+        const char* code;
+    };
+    const std::vector<Case> cases{
+        {"tampered", {200, tampered, {}}, "UPDATE_SIGNATURE_INVALID: "},
+        {"truncated", {200, package_.substr(0, 4096), {}}, "UPDATE_SIGNATURE_INVALID: "},
+        {"gone", {404, "", {}}, "UPDATE_DOWNLOAD_FAILED: "},
+    };
+    offer("1.4.0");
+    for (const auto& c : cases) {
+        server_.route("/pkg", c.package);
+        const auto rid = call("check").value()["rid"];
+        const auto failed = call("download_and_install", {{"rid", rid}, {"onEvent", "__CHANNEL__:5"}});
+        ASSERT_FALSE(failed.ok()) << c.name;
+        EXPECT_TRUE(failed.error().starts_with(c.code)) << c.name << ": " << failed.error();
+        EXPECT_EQ(installed(), "old executable") << c.name;
+        EXPECT_EQ(cached_files(), 0U) << c.name;
+        ASSERT_FALSE(delivered_.empty());
+        EXPECT_EQ(delivered_.back().second["end"], true) << c.name << ": the channel is closed";
+        for (const auto& [callback, payload] : delivered_) {
+            EXPECT_NE(payload.value("message", ipc::Json::object()).value("event", ""), "Finished") << c.name;
+        }
+        delivered_.clear();
+    }
+
+    const auto unknown = call("download_and_install", {{"rid", 999}});
+    ASSERT_FALSE(unknown.ok());
+    EXPECT_TRUE(unknown.error().starts_with("UPDATE_NO_OFFER")) << unknown.error();
+    const auto not_downloaded = call("install", {{"rid", call("check").value()["rid"]}});
+    ASSERT_FALSE(not_downloaded.ok());
+    EXPECT_TRUE(not_downloaded.error().starts_with("UPDATE_NOT_DOWNLOADED")) << not_downloaded.error();
+
+    server_.route("/pkg", {200, package_, {}});
+    const auto rid = call("check").value()["rid"];
+    ASSERT_TRUE(call("download", {{"rid", rid}}).ok());
+    EXPECT_EQ(installed(), "old executable") << "download alone installs nothing";
+    EXPECT_EQ(cached_files(), 1U);
+    const auto installed_now = call("install", {{"rid", rid}});
+    ASSERT_TRUE(installed_now.ok()) << installed_now.error();
+    EXPECT_EQ(installed(), package_);
+    EXPECT_EQ(cached_files(), 0U);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/app_config.hpp"
 
+#include <glib.h>
+
 #include <algorithm>
 #include <initializer_list>
 #include <vector>
@@ -63,11 +65,19 @@ std::string websocket_origin(std::string_view http_origin) {
 
 UpdaterConfig updater_config() {
     const std::string api = origin_of(cfg::kApiOrigin);
+    std::string pubkey(cfg::kUpdatePublicKey);
+    if constexpr (cfg::kUpdateKeyFromEnvironment) {
+        // A development or test build (the build configuration allows it only against a
+        // loopback server): tests sign packages with a key they make at run time.
+        if (const char* key = g_getenv("TENVO_UPDATE_PUBLIC_KEY"); key != nullptr && *key != '\0') pubkey = key;
+    }
     return UpdaterConfig{
         .endpoints = {api + "/api/desktop-updates/{{target}}/{{arch}}/{{current_version}}",
                       api + "/downloads/latest.json"},
-        .pubkey = cfg::kUpdatePublicKey,
+        .pubkey = std::move(pubkey),
         .windows_install_mode = "passive",
+        // The build configuration admits plain http only for loopback origins.
+        .allow_loopback_http = api.starts_with("http:"),
     };
 }
 

@@ -6,7 +6,9 @@
 namespace tenvo::app {
 
 inline constexpr std::string_view kProductName = "Tenvo";
-inline constexpr std::string_view kVersion = "1.3.0";
+// The version of this executable, compiled from src/app/version.cpp (tests build a second
+// executable with another version to install as an update).
+extern const std::string_view kVersion;
 inline constexpr std::string_view kIdentifier = "jp.tenvo.desktop";
 inline constexpr std::string_view kDescription = "Tenvo Desktop Application (macOS, Windows & Linux)";
 
@@ -66,8 +68,10 @@ inline constexpr WindowRecord kMainWindow{
 // The update module's configuration.
 struct UpdaterConfig {
     std::array<std::string, 2> endpoints;  // tried in this order
-    std::string_view pubkey;               // Base64 of a minisign public-key file
+    std::string pubkey;                    // Base64 of a minisign public-key file
     std::string_view windows_install_mode;
+    // Plain http to a loopback server: development and test builds only.
+    bool allow_loopback_http = false;
 };
 UpdaterConfig updater_config();
 

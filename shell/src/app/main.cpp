@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,7 +63,12 @@ public:
     LaunchRecord(int argc, char** argv) {
         for (int i = 0; i < argc; ++i) arguments_.emplace_back(argv[i]);             // NOLINT
         for (char** e = environ; *e != nullptr; ++e) environment_.emplace_back(*e);  // NOLINT
+        std::error_code error;
+        executable_ = std::filesystem::read_symlink("/proc/self/exe", error);
     }
+
+    // The path this process was started from; an installed update replaces the file there.
+    [[nodiscard]] const std::filesystem::path& executable() const { return executable_; }
 
     // Replaces this process with a fresh start of the same executable. Returns only on failure.
     [[nodiscard]] std::string exec() const {
@@ -74,6 +80,9 @@ public:
         envp.push_back(nullptr);
         // Nothing this process opened may leak into the new one.
         close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+        // The path, not /proc/self/exe: after an update was installed that link still names the
+        // old, replaced file, and the new version has to run.
+        if (!executable_.empty()) execve(executable_.c_str(), argv.data(), envp.data());
         execve("/proc/self/exe", argv.data(), envp.data());
         return std::string("cannot start the executable again: ") + g_strerror(errno);
     }
@@ -81,6 +90,7 @@ public:
 private:
     std::vector<std::string> arguments_;
     std::vector<std::string> environment_;
+    std::filesystem::path executable_;
 };
 
 enum class Ending { closed, restart, fatal };
@@ -170,14 +180,26 @@ int run(int argc, char** argv) {
     struct Setup {
         ipc::Router& router;
         const app::UpdaterConfig& config;
+        modules::UpdaterHost host;
         Ending& ending;
         std::string error;
-    } setup{router, context->updater, ending, {}};
+    } setup{router,
+            context->updater,
+            modules::UpdaterHost{
+                .deliver =
+                    [&host](std::uint32_t callback, const ipc::Json& payload) {
+                        if (host.window != nullptr) host.window->deliver(callback, payload);
+                    },
+                .executable = launch.executable(),
+                .work_dir = modules::default_update_work_dir(),
+            },
+            ending,
+            {}};
     g_idle_add_full(
         G_PRIORITY_HIGH_IDLE,
         +[](gpointer data) -> gboolean {
             auto* s = static_cast<Setup*>(data);
-            auto registered = modules::register_updater(s->router, s->config);
+            auto registered = modules::register_updater(s->router, s->config, s->host);
             if (!registered) {
                 s->error = registered.error();
                 s->ending = Ending::fatal;

@@ -1,6 +1,8 @@
 #pragma once
 // The shell's command modules. Each registers its handler with the router; the handlers run on
 // the main thread and answer through the invocation's responder.
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -33,7 +35,19 @@ void register_process(ipc::Router& router, ShellHost& host);
 void register_builtin_modules(ipc::Router& router, ShellHost& host);
 // get, set, delete and status over `store`, which must outlive the router's use of it.
 void register_keyring(ipc::Router& router, keyring::SecretStore& store);
-// Fails when the configuration cannot serve updates (for instance a damaged public key).
-Result<bool> register_updater(ipc::Router& router, const app::UpdaterConfig& config);
+// What the update module reaches of the running shell.
+struct UpdaterHost {
+    // Calls the page's channel callback (on the main thread).
+    std::function<void(std::uint32_t callback, const ipc::Json& payload)> deliver;
+    // The executable an update replaces: the one this process was started from.
+    std::filesystem::path executable;
+    // Where packages are downloaded to (the user's cache, never beside the executable).
+    std::filesystem::path work_dir;
+};
+std::filesystem::path default_update_work_dir();
+
+// check, download, install and download_and_install. Fails when the configuration cannot serve
+// updates (for instance a damaged public key).
+Result<bool> register_updater(ipc::Router& router, const app::UpdaterConfig& config, UpdaterHost host);
 
 }  // namespace tenvo::modules

@@ -79,6 +79,14 @@ public:
                            nullptr, false);
     }
 
+    // PUTs a JSON body to the admin API; answers the JSON answer whatever its status.
+    [[nodiscard]] Json put(const std::string& path, const Json& body) const {
+        return Json::parse(
+            run_command("curl -sS --max-time 5 -X PUT -H 'content-type: application/json' --data-binary " +
+                        shell_word(body.dump()) + " " + shell_word(origin_ + path)),
+            nullptr, false);
+    }
+
 private:
     StandIn() = default;
     std::string origin_;
