@@ -70,56 +70,64 @@ function misfits(shape: Record<string, Kind>, record: Record<string, unknown>): 
 }
 
 const RUNS = 4000;
+// A generous guard for a loaded machine; the tests assert results, never time.
+const GUARD_MS = 120_000;
 
 describe('normalisers over random JSON', () => {
   it('return a well-formed job for every record with an id, and nothing otherwise', () => {
     const random = seededRandom(20261213);
+    const problems: string[] = [];
     for (let run = 0; run < RUNS; run += 1) {
       const raw = run % 5 === 0 ? randomJson(random) : randomRecord(random);
       const job = normalizeJobListing(raw, { keepPrivatePhones: run % 2 === 0 });
       const hasId = typeof raw === 'object' && raw !== null && !Array.isArray(raw) && idText((raw as { id?: unknown }).id) !== null;
-      expect(job !== null, `run ${run}: ${JSON.stringify(raw)?.slice(0, 200)}`).toBe(hasId);
+      if ((job !== null) !== hasId) problems.push(`run ${run}: kept ${job !== null} for ${JSON.stringify(raw)?.slice(0, 200)}`);
       if (!job) continue;
-      expect(misfits(JOB_SHAPE, job as unknown as Record<string, unknown>), `run ${run}`).toEqual([]);
-      if (job.lat !== null) expect(Math.abs(job.lat)).toBeLessThanOrEqual(90);
-      if (job.salaryMin !== null) expect(job.salaryMin).toBeGreaterThan(0);
-      expect(() => JSON.stringify(job)).not.toThrow();
-      // What the feed cache stores reads back as a job again.
-      expect(normalizeJobListing(JSON.parse(JSON.stringify(job)))?.id).toBe(job.id);
+      const wrong = misfits(JOB_SHAPE, job as unknown as Record<string, unknown>);
+      if (job.lat !== null && Math.abs(job.lat) > 90) wrong.push(`lat=${job.lat}`);
+      if (job.salaryMin !== null && !(job.salaryMin > 0)) wrong.push(`salaryMin=${job.salaryMin}`);
+      // What the feed cache stores reads back as the same job.
+      if (normalizeJobListing(JSON.parse(JSON.stringify(job)))?.id !== job.id) wrong.push('does not read back');
+      if (wrong.length) problems.push(`run ${run}: ${wrong.join(', ')}`);
     }
-  });
+    expect(problems).toEqual([]);
+  }, GUARD_MS);
 
   it('return a well-formed school for every record with an id', () => {
     const random = seededRandom(7);
+    const problems: string[] = [];
     for (let run = 0; run < RUNS; run += 1) {
       const raw = randomRecord(random);
       const school = normalizeSchoolListing(raw);
-      expect(school !== null).toBe(idText(raw.id) !== null);
-      if (school) expect(misfits(SCHOOL_SHAPE, school as unknown as Record<string, unknown>), `run ${run}`).toEqual([]);
+      if ((school !== null) !== (idText(raw.id) !== null)) problems.push(`run ${run}: kept ${school !== null}`);
+      const wrong = school ? misfits(SCHOOL_SHAPE, school as unknown as Record<string, unknown>) : [];
+      if (wrong.length) problems.push(`run ${run}: ${wrong.join(', ')}`);
     }
-  });
+    expect(problems).toEqual([]);
+  }, GUARD_MS);
 
   it('keep the helpers total: yen parser, validator, seed filter, ownership, merge and the visible list', () => {
     const random = seededRandom(99);
     const jobs: JobListing[] = [];
     const published: unknown[] = [];
+    const problems: string[] = [];
     for (let run = 0; run < RUNS / 2; run += 1) {
       const value = randomJson(random);
       const amount = parseYenAmount(value);
-      expect(amount === null || (finite(amount) && amount > 0)).toBe(true);
+      if (!(amount === null || (finite(amount) && amount > 0))) problems.push(`run ${run}: amount ${amount}`);
       const record = randomRecord(random);
-      expect(() => canonicalizeJobRecord(record)).not.toThrow();
-      expect(() => canonicalizeSchoolRecord(record, { ownList: true })).not.toThrow();
-      expect(typeof isSeedListing(value)).toBe('boolean');
-      expect(typeof ownsJobListing(record, randomRecord(random))).toBe('boolean');
-      expect(typeof ownsSchoolListing(value, record)).toBe('boolean');
+      canonicalizeJobRecord(record);
+      canonicalizeSchoolRecord(record, { ownList: true });
+      if (typeof isSeedListing(value) !== 'boolean') problems.push(`run ${run}: seed`);
+      if (typeof ownsJobListing(record, randomRecord(random)) !== 'boolean' || typeof ownsSchoolListing(value, record) !== 'boolean') problems.push(`run ${run}: owner`);
       const job = normalizeJobListing(record);
       if (job) jobs.push(job);
       published.push(randomJson(random, 1));
     }
+    expect(problems).toEqual([]);
     expect(() => mergeListings(jobs.slice(0, 300), jobs.slice(300))).not.toThrow();
     const storage = fakeStorage({ [PUBLISHED_JOBS_KEY]: JSON.stringify(published) });
     const visible = publicJobList({ local: storage.store, blocked: () => false, now: () => 0 }, { feed: jobs, hidden: new Set(), user: randomRecord(random) });
     expect(new Set(visible.map((job) => job.id)).size).toBe(visible.length);
-  });
+  }, GUARD_MS);
 });
