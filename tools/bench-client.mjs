@@ -3,12 +3,15 @@
 //                          first screen (scripts, their static imports, style sheets), in KiB
 //   pipeline_overhead_us   median time the request pipeline adds to a GET against the stand-in
 //                          server, over a bare fetch of the same URL in the same run
+//   normalize_jobs_vs_parse  time to normalise 10,000 varied server job records over the time to
+//                          JSON.parse their payload, same run (tools/bench-listings.mjs)
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { brotliCompressSync, constants } from 'node:zlib';
+import { normalizeJobsVsParse } from './bench-listings.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '..');
@@ -139,3 +142,4 @@ async function pipelineOverheadUs() {
 
 console.log(`client_first_paint_kb: ${firstPaintKb().toFixed(1)}`);
 console.log(`pipeline_overhead_us: ${Math.round(await pipelineOverheadUs())}`);
+console.log(`normalize_jobs_vs_parse: ${(await normalizeJobsVsParse()).toFixed(2)}`);

@@ -21,6 +21,8 @@ import { createTokenStore } from './session/tokenStore';
 import { accountScope as accountScopeOf } from './storage/accountScope';
 // Registers the drafts' clean-up with the account state.
 import './storage/draftAccountState';
+// Registers the listing caches' clean-up with the account state.
+import '../jobs/listings/listingAccountState';
 import { createDraftStore } from './storage/draftStore';
 import { createRemovedAds } from './storage/removedAds';
 import { localStore, sessionStore } from './storage/safeStorage';

@@ -112,7 +112,7 @@ export const STORAGE_KEY_INVENTORY: readonly StorageKeyEntry[] = [
   kept('tenvo_published_company_jobs_v1', 'advertisements', 'local', 'copies of published advertisements, cleared by the start-up clean-up'),
   kept('tenvo_published_company_schools_v1', 'advertisements', 'local', 'copies of published courses, cleared by the start-up clean-up'),
   ...later('advertisements', 'local', ['tenvo_company_ad_draft_v1:', 'tenvo_job_postal_code']),
-  ...later('listings', 'local', ['tenvo_cached_jobs', 'tenvo_cached_schools', 'tenvo_feed_cache_v2']),
+  ...['tenvo_cached_jobs', 'tenvo_cached_schools', 'tenvo_feed_cache_v2'].map((key) => entry(key, 'listings', 'local', ['registered'])),
   ...purged('applications', 'local', ['tenvo_shared_local_apps_v1', 'tenvo_shared_local_school_apps_v1', 'tenvo_app_interview_meta_v1', 'tenvo_interview_meta_v1', 'tenvo_school_student_stages_v1', 'tenvo_school_student_stage_v1', 'tenvo_purged_apps', 'tenvo_purged_employees', 'tenvo_purged_shoukai']),
   ...['tenvo_shared_local_apps_v1:', 'tenvo_shared_local_school_apps_v1:', 'tenvo_school_student_stages_v1:', 'tenvo_company_hr_meta_v1:', 'tenvo_driver_app_memo_v1:'].map((key) =>
     entry(key, 'applications', 'local', ['user-draft']),
