@@ -30,12 +30,13 @@ afterAll(async () => {
   await new Promise((resolve) => server.close(resolve));
 });
 
-// The real services get 2.4 s each; here the stand-in is scripted slower than a shortened limit.
-const deps = (): PostalDeps => ({
+// The real services get 2.4 s each. A service scripted to hang is given a shortened limit; the
+// others a generous one, so a busy machine never turns a prompt answer into a time-out.
+const deps = (timeoutMs = 10_000): PostalDeps => ({
   fetch: fetch as unknown as FetchLike,
   primaryOrigin: `${origin}/svc/postalPrimary`,
   secondaryOrigin: `${origin}/svc/postalSecondary`,
-  timeoutMs: 250,
+  timeoutMs,
 });
 
 describe('lookupPostalCode against the stand-in services', () => {
@@ -70,15 +71,16 @@ describe('lookupPostalCode against the stand-in services', () => {
     ['down', 'ZipAddress Secondary API'],
     ['badPrefecture', 'ZipAddress Secondary API'],
   ] as const)('moves to the secondary service when the primary is %s', async (mode, source) => {
-    setPostalMode('postalPrimary', mode, 1000);
-    const result = await lookupPostalCode('5300001', deps());
+    // A slow primary answers well after its limit; the secondary still has room on a busy machine.
+    setPostalMode('postalPrimary', mode, 5000);
+    const result = await lookupPostalCode('5300001', deps(mode === 'slow' ? 1000 : undefined));
     expect(result).toMatchObject({ success: true, prefectureKey: 'Osaka', cityJa: '大阪市北区', townJa: '梅田', source });
   });
 
   it('falls to the offline table, prefecture only, when both services fail', async () => {
     setPostalMode('postalPrimary', 'down');
     setPostalMode('postalSecondary', 'hang');
-    const result = await lookupPostalCode('100-0001', deps());
+    const result = await lookupPostalCode('100-0001', deps(250));
     expect(result).toEqual({
       success: true, prefectureKey: 'Tokyo', prefJa: '東京都', cityJa: '', townJa: '', detailAddress: '', townAddress: '',
       fullAddressJa: '東京都', source: 'Regional Offline Postal Engine', prefectureOnly: true,
