@@ -15,7 +15,7 @@ import {
 } from './i18n/languageStore';
 import { localStore } from './storage/safeStorage';
 import './i18n/fonts.css';
-import { API_BASE, authService, HOST_KIND, PLATFORM_NAME, remoteContent, sessionHooks } from './runtime';
+import { API_BASE, authService, HOST_KIND, PLATFORM_NAME, remoteContent } from './runtime';
 import { AuthProvider, useAuth } from './session/AuthProvider';
 import { adminView } from './session/adminView';
 import { browserSplashHost, splashDone } from './splash';
@@ -80,7 +80,7 @@ async function start(doc: Document): Promise<void> {
   await splashDone(browserSplashHost(doc, root));
   root.replaceChildren();
   if (isLanguageChooserDue(location.pathname, localStore)) await chooseLanguage(root);
-  const isAdminViewActive = () => adminView.isAdminViewActive() || sessionHooks().isAdminViewActive();
+  const isAdminViewActive = () => adminView.isAdminViewActive();
   render(
     <AppErrorBoundary guardian={guardian}>
       <AuthProvider service={authService} adminView={adminView}>

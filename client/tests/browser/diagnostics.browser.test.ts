@@ -1,40 +1,11 @@
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import type { BrowserContext, Page } from 'playwright-core';
-import { build, type Rollup } from 'vite';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { startHarness, type Harness } from './harness';
+import { bundleTestPage, serveTestPage } from './testPage';
 
 // The diagnostics banner, drawer, form guidance and crash screen in Chromium, on a test page
 // bundled from the product modules; and the drawer's shortcut on the built client.
-const here = dirname(fileURLToPath(import.meta.url));
 const TEST_PATH = '/__diagnostics-test/';
-
-async function bundleTestPage(): Promise<string> {
-  const output = (await build({
-    configFile: false,
-    root: join(here, '../..'),
-    logLevel: 'silent',
-    build: {
-      write: false,
-      minify: false,
-      target: 'es2022',
-      rollupOptions: { input: join(here, 'fixtures/diagnosticsPage.tsx'), output: { format: 'iife', inlineDynamicImports: true } },
-    },
-  })) as Rollup.RollupOutput | Rollup.RollupOutput[];
-  const chunks = (Array.isArray(output) ? output : [output]).flatMap((o) => o.output);
-  const entry = chunks.find((chunk): chunk is Rollup.OutputChunk => chunk.type === 'chunk' && chunk.isEntry);
-  if (!entry) throw new Error('the test page did not bundle');
-  return entry.code;
-}
-
-async function serveTestPage(context: BrowserContext, origin: string, script: string): Promise<void> {
-  await context.route(`${origin}${TEST_PATH}**`, (route) => {
-    const { pathname } = new URL(route.request().url());
-    if (pathname.endsWith('/page.js')) return route.fulfill({ contentType: 'text/javascript; charset=utf-8', body: script });
-    return route.fulfill({ contentType: 'text/html; charset=utf-8', body: `<!doctype html><html><head><meta charset="utf-8"></head><body><div id="root"></div><script src="${TEST_PATH}page.js"></script></body></html>` });
-  });
-}
 
 interface DiagnosticsTestWindow {
   diagnosticsTest: { guardian: { getSnapshot(): { incidents: Array<{ code: string; autoHealed: boolean }> } }; repairs: string[] };
@@ -48,7 +19,7 @@ describe('diagnostics in Chromium', () => {
   let context: BrowserContext;
   let page: Page;
   beforeAll(async () => {
-    script = await bundleTestPage();
+    script = await bundleTestPage('tests/browser/fixtures/diagnosticsPage.tsx');
     harness = await startHarness();
   }, 60_000);
   afterAll(async () => {
@@ -57,7 +28,7 @@ describe('diagnostics in Chromium', () => {
 
   async function openTestPage(options: { clock?: boolean; clipboard?: boolean } = {}): Promise<Page> {
     context = await harness.browser.newContext(options.clipboard ? { permissions: ['clipboard-read', 'clipboard-write'] } : {});
-    await serveTestPage(context, harness.baseUrl, script);
+    await serveTestPage(context, harness.baseUrl, TEST_PATH, script);
     page = await context.newPage();
     page.setDefaultTimeout(8_000);
     if (options.clock) await page.clock.install();

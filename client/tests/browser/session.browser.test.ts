@@ -1,42 +1,12 @@
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import type { BrowserContext, Page } from 'playwright-core';
-import { build, type Rollup } from 'vite';
+import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { demoUsers } from '../../../devserver/demoData.mjs';
 import { startHarness, type Harness } from './harness';
+import { bundleTestPage, serveTestPage } from './testPage';
 
 // The session modules in Chromium: the administrator view against a browser that holds a
 // normal session, and the saved-account lock through Chromium's virtual authenticator.
-const here = dirname(fileURLToPath(import.meta.url));
 const TEST_PATH = '/__session-test/';
-
-async function bundleTestPage(): Promise<string> {
-  const output = (await build({
-    configFile: false,
-    root: join(here, '../..'),
-    logLevel: 'silent',
-    build: {
-      write: false,
-      minify: false,
-      target: 'es2022',
-      rollupOptions: { input: join(here, 'fixtures/sessionPage.tsx'), output: { format: 'iife', inlineDynamicImports: true } },
-    },
-  })) as Rollup.RollupOutput | Rollup.RollupOutput[];
-  const chunks = (Array.isArray(output) ? output : [output]).flatMap((o) => o.output);
-  const entry = chunks.find((chunk): chunk is Rollup.OutputChunk => chunk.type === 'chunk' && chunk.isEntry);
-  if (!entry) throw new Error('the test page did not bundle');
-  return entry.code;
-}
-
-/** Serves the test page at a path of `origin`, which never reaches the server. */
-async function serveTestPage(context: BrowserContext, origin: string, script: string): Promise<void> {
-  await context.route(`${origin}${TEST_PATH}**`, (route) => {
-    const { pathname } = new URL(route.request().url());
-    if (pathname.endsWith('/page.js')) return route.fulfill({ contentType: 'text/javascript', body: script });
-    return route.fulfill({ contentType: 'text/html', body: `<!doctype html><html><body><div id="root"></div><script src="${TEST_PATH}page.js"></script></body></html>` });
-  });
-}
 
 const b64url = (value: string) => Buffer.from(value).toString('base64url');
 const jwt = (payload: Record<string, unknown>) => `${b64url(JSON.stringify({ alg: 'HS256', typ: 'JWT' }))}.${b64url(JSON.stringify(payload))}.c2ln`;
@@ -62,7 +32,7 @@ describe('session in Chromium', () => {
   let harness: Harness;
   let script: string;
   beforeAll(async () => {
-    script = await bundleTestPage();
+    script = await bundleTestPage('tests/browser/fixtures/sessionPage.tsx');
     harness = await startHarness();
   }, 60_000);
   afterAll(async () => {
@@ -71,7 +41,7 @@ describe('session in Chromium', () => {
 
   it('drops an expired view token at load and keeps the tab away from the browser’s own session', async () => {
     const context = await harness.browser.newContext();
-    await serveTestPage(context, harness.baseUrl, script);
+    await serveTestPage(context, harness.baseUrl, TEST_PATH, script);
     const owner = await context.newPage();
     await owner.goto(`${harness.baseUrl}${TEST_PATH}`);
     const session = { tenvo_jwt_token: jwt({ sub: 'u1', exp: Math.floor(Date.now() / 1000) + 3600 }), tenvo_refresh_token: 'refresh-u1', tenvo_auth_user: JSON.stringify({ id: 'u1', role: 'driver', fullName: 'Sato Taro' }) };
@@ -134,7 +104,7 @@ describe('session in Chromium', () => {
 
     async function withAuthenticator(isUserVerified: boolean) {
       const context = await harness.browser.newContext();
-      await serveTestPage(context, origin(), script);
+      await serveTestPage(context, origin(), TEST_PATH, script);
       const page = await context.newPage();
       await page.goto(`${origin()}${TEST_PATH}`);
       const cdp = await context.newCDPSession(page);

@@ -53,25 +53,7 @@ public:
 
     // A driver on the window once the page has its bridge.
     Result<std::unique_ptr<WebDriver>> attach() const {
-        std::unique_ptr<WebDriver> driver;
-        wait_until(
-            [&] {
-                auto started = WebDriver::start(environment_, target_);
-                if (!started || !started.value()->new_session(std::nullopt)) return false;
-                driver = std::move(started).value();
-                return true;
-            },
-            std::chrono::seconds(30));
-        if (!driver) return Error{"no automation session on the shell"};
-        const bool ready = wait_until(
-            [&] {
-                const auto state =
-                    driver->execute("return document.readyState === 'complete' && !!window.__SHELL_BRIDGE__");
-                return state.ok() && state.value() == true;
-            },
-            std::chrono::seconds(30));
-        if (!ready) return Error{"the page never got its bridge"};
-        return driver;
+        return WebDriver::attach(environment_, target_, kBridgeReady, std::chrono::seconds(30));
     }
 
     [[nodiscard]] const testing_support::TestKeyring& keyring() const { return *keyring_; }

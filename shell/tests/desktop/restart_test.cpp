@@ -25,25 +25,8 @@ std::set<pid_t> web_processes_of(pid_t shell) {
 
 // A driver attached to the shell already listening for automation at `target`.
 std::unique_ptr<WebDriver> attach(const std::map<std::string, std::string>& environment, const std::string& target) {
-    std::unique_ptr<WebDriver> driver;
-    wait_until(
-        [&] {
-            auto started = WebDriver::start(environment, target);
-            if (!started) return false;
-            if (!started.value()->new_session(std::nullopt)) return false;
-            driver = std::move(started).value();
-            return true;
-        },
-        seconds(30));
-    if (!driver) return nullptr;
-    const bool ready = wait_until(
-        [&] {
-            const auto state =
-                driver->execute("return document.readyState === 'complete' && !!window.__SHELL_BRIDGE__");
-            return state.ok() && state.value() == true;
-        },
-        seconds(30));
-    return ready ? std::move(driver) : nullptr;
+    auto driver = WebDriver::attach(environment, target, kBridgeReady, seconds(30));
+    return driver ? std::move(driver).value() : nullptr;
 }
 
 // The shell started with automation listening at a port of its own, in a scratch home.

@@ -54,30 +54,15 @@ private:
 };
 
 // A driver attached to the shell listening for automation at `target`, once the client runs
-// (past the language chooser of a first start).
+// (past the language chooser of a first start, answered the way a user would).
 std::unique_ptr<WebDriver> attach(const std::map<std::string, std::string>& environment, const std::string& target) {
-    std::unique_ptr<WebDriver> driver;
-    wait_until(
-        [&] {
-            auto started = WebDriver::start(environment, target);
-            if (!started) return false;
-            if (!started.value()->new_session(std::nullopt)) return false;
-            driver = std::move(started).value();
-            return true;
-        },
+    auto driver = WebDriver::attach(
+        environment, target,
+        "document.querySelector('[data-testid=\"language-chooser\"] button[data-lang=\"ja\"]')?.click();"
+        "return document.readyState === 'complete' && !!window.__SHELL_BRIDGE__ &&"
+        " document.documentElement.dataset.tenvoMounted === 'true'",
         seconds(60));
-    if (!driver) return nullptr;
-    const bool ready = wait_until(
-        [&] {
-            // A first start asks for the language: answer it the way a user would.
-            const auto state = driver->execute(
-                "document.querySelector('[data-testid=\"language-chooser\"] button[data-lang=\"ja\"]')?.click();"
-                "return document.readyState === 'complete' && !!window.__SHELL_BRIDGE__ &&"
-                " document.documentElement.dataset.tenvoMounted === 'true'");
-            return state.ok() && state.value() == true;
-        },
-        seconds(60));
-    return ready ? std::move(driver) : nullptr;
+    return driver ? std::move(driver).value() : nullptr;
 }
 
 std::set<pid_t> web_processes_of(pid_t shell) {

@@ -169,6 +169,29 @@ WebDriver::WebDriver(std::unique_ptr<ChildProcess> process, int port)
     soup_session_set_timeout(http_.get(), 60);
 }
 
+Result<std::unique_ptr<WebDriver>> WebDriver::attach(const std::map<std::string, std::string>& environment,
+                                                     const std::string& target, const std::string& ready_script,
+                                                     std::chrono::milliseconds timeout) {
+    std::unique_ptr<WebDriver> driver;
+    wait_until(
+        [&] {
+            auto started = start(environment, target);
+            if (!started || !started.value()->new_session(std::nullopt)) return false;
+            driver = std::move(started).value();
+            return true;
+        },
+        timeout);
+    if (!driver) return Error{"no automation session on the shell at " + target};
+    const bool ready = wait_until(
+        [&] {
+            const auto state = driver->execute(ready_script);
+            return state.ok() && state.value() == true;
+        },
+        timeout);
+    if (!ready) return Error{"the page at " + target + " never became ready"};
+    return driver;
+}
+
 Result<std::unique_ptr<WebDriver>> WebDriver::start(const std::map<std::string, std::string>& environment,
                                                     const std::optional<std::string>& target) {
     const int port = free_port();

@@ -76,6 +76,12 @@ public:
     static Result<std::unique_ptr<WebDriver>> start(const std::map<std::string, std::string>& environment,
                                                     const std::optional<std::string>& target = std::nullopt);
 
+    // A driver with a session on the shell already listening for automation at `target`, once
+    // `ready_script` answers true in its page; each of the two waits lasts at most `timeout`.
+    static Result<std::unique_ptr<WebDriver>> attach(const std::map<std::string, std::string>& environment,
+                                                     const std::string& target, const std::string& ready_script,
+                                                     std::chrono::milliseconds timeout);
+
     // A session on the shell: started with `binary` unless the driver was given a target.
     Result<std::string> new_session(const std::optional<std::string>& binary);
     Result<Json> command(const char* method, const std::string& path, const Json& body = nullptr);
@@ -101,6 +107,9 @@ private:
     GObjectPtr<SoupSession> http_;
     std::string session_;
 };
+
+// The page has loaded and has the shell's bridge.
+inline constexpr const char* kBridgeReady = "return document.readyState === 'complete' && !!window.__SHELL_BRIDGE__";
 
 // Polls `condition` every 100 ms until it holds or `timeout` passes.
 bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds timeout);

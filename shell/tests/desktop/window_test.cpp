@@ -26,8 +26,7 @@ protected:
         ASSERT_TRUE(session.ok()) << session.error();
         ASSERT_TRUE(wait_until(
             [&] {
-                const auto ready =
-                    driver->execute("return document.readyState === 'complete' && !!window.__SHELL_BRIDGE__");
+                const auto ready = driver->execute(kBridgeReady);
                 return ready.ok() && ready.value() == true;
             },
             seconds(30)));

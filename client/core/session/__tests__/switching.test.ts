@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { AuthSyncMessage, BiometricApi } from '../contracts';
-import { unsupportedBiometric } from '../inactiveSeams';
+import { unsupportedBiometric } from './inactiveSeams';
 import { accessToken, broadcastBus, fakeAdminView, fakeServer, json, openWindow, settle, signInAnswer, userRecord, type Handler } from './world';
 
 const LOGIN = '/api/auth/login';

@@ -7,7 +7,7 @@ import { memoryStorage, safeStorage } from '../../storage/safeStorage';
 import { createAccountStateRegistry } from '../accountState';
 import { createAuthService, type LockManagerLike } from '../authService';
 import type { AdminViewApi, BiometricApi, NativeSecretStore, SessionUser } from '../contracts';
-import { inactiveAdminView, unsupportedBiometric } from '../inactiveSeams';
+import { inactiveAdminView, unsupportedBiometric } from './inactiveSeams';
 import { createTokenStore, type BroadcastLike } from '../tokenStore';
 
 export const NOW = Date.UTC(2026, 11, 12, 12, 0, 0);

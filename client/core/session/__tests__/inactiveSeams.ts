@@ -1,4 +1,4 @@
-import type { AdminViewApi, BiometricApi } from './contracts';
+import type { AdminViewApi, BiometricApi } from '../contracts';
 
 /** An administrator view that is never active: the browser's own session is always in use. */
 export const inactiveAdminView: AdminViewApi = {
