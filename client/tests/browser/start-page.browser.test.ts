@@ -18,12 +18,23 @@ describe('start page in Chromium', () => {
     });
     page.on('pageerror', (error) => problems.push(error.message));
 
+    // The splash may already be gone by the time a slow machine gets to look, so the page notes
+    // it the moment the parser inserts it.
+    await page.addInitScript(() => {
+      const seen = window as unknown as { splashLabel?: string | null };
+      const observer = new MutationObserver(() => {
+        const bar = document.querySelector('.tenvo-shell [role="progressbar"]');
+        if (!bar) return;
+        seen.splashLabel = bar.getAttribute('aria-label');
+        observer.disconnect();
+      });
+      observer.observe(document, { childList: true, subtree: true });
+    });
     await page.goto(`${harness.baseUrl}/`, { waitUntil: 'domcontentloaded' });
-    const splash = page.locator('.tenvo-shell [role="progressbar"]');
-    expect(await splash.getAttribute('aria-label')).toBe('Loading');
     expect(await page.locator('html').getAttribute('lang')).toBe('ja');
 
     await page.waitForSelector('[data-testid="main-frame"]', { timeout: 10_000 });
+    expect(await page.evaluate(() => (window as unknown as { splashLabel?: string }).splashLabel)).toBe('Loading');
     expect(await page.locator('.tenvo-shell').count()).toBe(0);
     expect(await page.locator('script[type="application/ld+json"]').count()).toBe(1);
     expect(problems).toEqual([]);
