@@ -128,6 +128,25 @@ function attemptsLeft(value: unknown): number | undefined {
   return Math.max(0, Math.floor(value));
 }
 
+/**
+ * Whether an account uses the address. An address without an at sign answers false without a
+ * call; a refusal or a network failure raises an error with a text for the person.
+ */
+export async function checkEmailExists(deps: Pick<EmailCodeServiceDeps, 'request' | 'apiBase' | 'log'>, email: string): Promise<boolean> {
+  const address = trimEmail(email);
+  if (!address.includes('@')) return false;
+  let response: Response;
+  try {
+    response = await deps.request(`${deps.apiBase}${API_ENDPOINTS.CHECK_EMAIL}`, { method: 'POST', body: JSON.stringify({ email: address.toLowerCase() }) });
+  } catch (error) {
+    deps.log('Check email network error:', errorText(error));
+    throw new Error(error instanceof Error && error.message ? error.message : CHECK_EMAIL_UNREACHABLE_TEXT);
+  }
+  const body = await readRecord(response);
+  if (!response.ok) throw new Error(checkEmailServerErrorText(response.status));
+  return body.exists === true;
+}
+
 export function createEmailCodeService(deps: EmailCodeServiceDeps): EmailCodeService {
   const url = (path: string) => `${deps.apiBase}${path}`;
 
@@ -245,21 +264,6 @@ export function createEmailCodeService(deps: EmailCodeServiceDeps): EmailCodeSer
     };
   }
 
-  async function checkEmailExists(email: string): Promise<boolean> {
-    const address = trimEmail(email);
-    if (!address.includes('@')) return false;
-    let response: Response;
-    try {
-      response = await deps.request(url(API_ENDPOINTS.CHECK_EMAIL), { method: 'POST', body: JSON.stringify({ email: address.toLowerCase() }) });
-    } catch (error) {
-      deps.log('Check email network error:', errorText(error));
-      throw new Error(error instanceof Error && error.message ? error.message : CHECK_EMAIL_UNREACHABLE_TEXT);
-    }
-    const body = await readRecord(response);
-    if (!response.ok) throw new Error(checkEmailServerErrorText(response.status));
-    return body.exists === true;
-  }
-
-  return { sendEmailCode, verifyEmailCode, resetPassword, checkEmailExists };
+  return { sendEmailCode, verifyEmailCode, resetPassword, checkEmailExists: (email: string) => checkEmailExists(deps, email) };
 }
 

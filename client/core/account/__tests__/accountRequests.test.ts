@@ -126,8 +126,7 @@ describe('notification mails', () => {
   it('cuts a 10,000-character name at a character boundary', () => {
     const name = '😀'.repeat(10_000);
     const mail = newApplicationMail({ companyEmail: 'hr@co.jp', applicantName: name, jobTitle: 'J' });
-    expect(mail.type === 'new_application' && Array.from(mail.applicantName)).toHaveLength(MAIL_FIELD_LIMIT);
-    expect(mail.type === 'new_application' && mail.applicantName.isWellFormed()).toBe(true);
+    expect(mail).toMatchObject({ applicantName: '😀'.repeat(MAIL_FIELD_LIMIT) });
   });
 
   it('posts the mail and answers the server record, an empty one when unreadable or failed', async () => {
