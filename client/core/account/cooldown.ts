@@ -72,3 +72,9 @@ export function resolveCooldownSeconds({ body, headers, rateLimited, nowMs }: Co
     (rateLimited ? RATE_LIMIT_DEFAULT_SECONDS : 0)
   );
 }
+
+/** Whole seconds from now until `endsAt` (both in milliseconds), rounded up; never negative. */
+export function secondsUntil(endsAt: number, nowMs: number): number {
+  const seconds = Math.ceil((endsAt - nowMs) / 1000);
+  return Number.isFinite(seconds) && seconds > 0 ? seconds : 0;
+}

@@ -2,7 +2,7 @@
 // over the code service. The screen renders its state and calls its operations; every answer
 // that arrives after the person went back or changed the address is dropped.
 import type { AccountMessageKey } from './accountMessages';
-import { RATE_LIMIT_DEFAULT_SECONDS } from './cooldown';
+import { RATE_LIMIT_DEFAULT_SECONDS, secondsUntil } from './cooldown';
 import type { EmailCodeService } from './emailCodes';
 import { otpInputValue, OTP_LENGTH } from './otpCode';
 
@@ -50,12 +50,6 @@ export const initialResetState = (email = ''): ResetState => ({
   busy: false,
   notice: null,
 });
-
-/** Whole seconds until another code may be sent; never negative. */
-export function secondsUntil(endsAt: number, nowMs: number): number {
-  const seconds = Math.ceil((endsAt - nowMs) / 1000);
-  return Number.isFinite(seconds) && seconds > 0 ? seconds : 0;
-}
 
 export function createPasswordResetFlow(deps: PasswordResetDeps, startEmail = '') {
   let state = initialResetState(startEmail);
