@@ -189,6 +189,9 @@ void authService.ensureNativeTokensHydrated();
 /** Takes over credentials that calls such as verification hand out. */
 export const applyAuthAnswer = (answer: unknown): boolean => applyAuthResponse(answer, authService.responseSink);
 
+/** The domain the platform mails from, named to people whose carrier mail may filter it. */
+export const MAIL_SENDING_DOMAIN = buildConfig.makerDomain;
+
 /** Sending and checking e-mail codes, the password reset call and the address check. */
 export const emailCodes = createEmailCodeService({
   request: api.authorizedRequest,
