@@ -204,7 +204,11 @@ export const emailCodes = createEmailCodeService({
 });
 
 /** Company verification, licence and deletion requests of the signed-in user. */
-export const accountRequests = createAccountRequests({ apiJson: (path, method, body) => api.apiJson(path, method, body), applyAuthAnswer });
+export const accountRequests = createAccountRequests({
+  apiJson: (path, method, body) => api.apiJson(path, method, body),
+  applyAuthAnswer,
+  sessionMark: () => `${authService.getAuthSessionEpoch()}|${tokenStore.currentUserId() ?? ''}`,
+});
 
 /** Mails a company or an applicant about a listing or an application; never throws. */
 export const sendNotificationMail = (mail: NotificationMail | null): Promise<Record<string, unknown>> =>

@@ -2,7 +2,7 @@ import { useEffect, useRef, useState } from 'preact/hooks';
 import type { InterfaceLanguage } from '../i18n/languages';
 import { accountText, resultText, type AccountMessageKey } from './accountMessages';
 import { useCountdown, formatCountdown, pageClock, type CountdownClock } from './countdown';
-import { isCarrierMailAddress, isValidEmail, suggestEmailCorrection, trimEmail } from './emailAddress';
+import { isCarrierMailAddress, suggestEmailCorrection, trimEmail } from './emailAddress';
 import type { EmailCodeService, SendCodeResult, VerifyCodeResult } from './emailCodes';
 import { otpInputValue, OTP_LENGTH } from './otpCode';
 import './account.css';
@@ -148,7 +148,7 @@ export function OtpCodeInput(props: OtpCodeInputProps) {
             }
           }}
         />
-        <button type="button" class="tenvo-otp__send" disabled={busy !== null || cooldown > 0 || verified || !isValidEmail(email)} onClick={() => void send()}>
+        <button type="button" class="tenvo-otp__send" disabled={busy !== null || cooldown > 0 || verified || trimEmail(email) === ''} onClick={() => void send()}>
           {sendLabel}
         </button>
         <button type="button" class="tenvo-otp__verify" disabled={busy !== null || verified || code.length < OTP_LENGTH} onClick={() => void verify()}>

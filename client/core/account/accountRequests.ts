@@ -10,6 +10,11 @@ export interface AccountRequestDeps {
   readonly apiJson: (path: string, method?: string, body?: unknown) => Promise<JsonRecord>;
   /** Takes over the token, refresh data and user an answer hands out. */
   readonly applyAuthAnswer: (answer: unknown) => boolean;
+  /**
+   * Names the session now (its epoch and user). An answer that arrives after it changed belongs
+   * to an account no longer signed in here: its credentials and user are not taken over.
+   */
+  readonly sessionMark: () => string;
 }
 
 /** The company verification on the user record; the server may add states beyond these. */
@@ -35,8 +40,9 @@ export function normalizeVerification(value: unknown): CompanyVerification {
 
 export function createAccountRequests(deps: AccountRequestDeps) {
   async function call(path: string, method: string, body?: unknown): Promise<JsonRecord> {
+    const mark = deps.sessionMark();
     const answer = await deps.apiJson(path, method, body);
-    deps.applyAuthAnswer(answer);
+    if (deps.sessionMark() === mark) deps.applyAuthAnswer(answer);
     return answer;
   }
 
@@ -58,3 +64,14 @@ export function createAccountRequests(deps: AccountRequestDeps) {
 }
 
 export type AccountRequests = ReturnType<typeof createAccountRequests>;
+
+export type DeletionRequestOutcome = { readonly ok: true; readonly answer: JsonRecord } | { readonly ok: false; readonly messageKey: 'deletionRequestFailed' };
+
+/** A deletion request for a screen: the answer, or the message a failure shows. */
+export async function requestAccountDeletion(requests: Pick<AccountRequests, 'requestDeletion'>, reason?: string | null): Promise<DeletionRequestOutcome> {
+  try {
+    return { ok: true, answer: await requests.requestDeletion(reason) };
+  } catch {
+    return { ok: false, messageKey: 'deletionRequestFailed' };
+  }
+}

@@ -131,8 +131,12 @@ describe('e-mail codes in Chromium', () => {
     await context.close();
   });
 
-  it('offers to fix a misspelt domain and warns about carrier mail', async () => {
+  it('names an invalid address, offers to fix a misspelt domain and warns about carrier mail', async () => {
     await openTestPage('otp');
+    expect(await sendButton().isDisabled()).toBe(true);
+    await page.locator('#email').fill('aziz@gmial');
+    await sendButton().click();
+    await expect.poll(() => notice().textContent()).toBe('Please enter a valid email address!');
     await page.locator('#email').fill('aziz@gmial.com');
     await expect.poll(() => page.locator('.tenvo-otp__hint span').textContent()).toBe('Did you mean aziz@gmail.com?');
     await page.getByRole('button', { name: 'Fix' }).click();

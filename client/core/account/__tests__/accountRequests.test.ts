@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { ApiError } from '../../api/apiError';
-import { createAccountRequests, normalizeVerification } from '../accountRequests';
+import { createAccountRequests, normalizeVerification, requestAccountDeletion } from '../accountRequests';
 import { deletionDateText, deletionDaysLeft, deletionTime } from '../deletionGrace';
 import { applicationStatusMail, jobPublishedMail, MAIL_FIELD_LIMIT, newApplicationMail, notifyByEmail } from '../notifyByEmail';
 import { fakeRequest, json, NOW } from './fakeApi';
@@ -40,18 +40,21 @@ describe('deletion grace days', () => {
 });
 
 describe('account requests', () => {
-  function requests(answer: Record<string, unknown> | ApiError) {
+  function requests(answer: Record<string, unknown> | ApiError, duringCall: () => void = () => undefined) {
     const calls: unknown[][] = [];
     const applied: unknown[] = [];
+    const session = { mark: 'epoch-1|u1' };
     const api = createAccountRequests({
       apiJson: async (...args) => {
         calls.push(args);
+        duringCall.call(session);
         if (answer instanceof ApiError) throw answer;
         return answer;
       },
       applyAuthAnswer: (value) => (applied.push(value), true),
+      sessionMark: () => session.mark,
     });
-    return { api, calls, applied };
+    return { api, calls, applied, session };
   }
 
   it.each([
@@ -82,9 +85,18 @@ describe('account requests', () => {
     expect(applied).toHaveLength(5);
   });
 
-  it('raises the refusal and takes nothing over', async () => {
+  it('raises the refusal and takes nothing over; a screen gets the failure text key', async () => {
     const { api, applied } = requests(new ApiError(500, { error: 'down' }));
     await expect(api.cancelDeletion()).rejects.toBeInstanceOf(ApiError);
+    expect(applied).toEqual([]);
+    expect(await requestAccountDeletion(api, 'x')).toEqual({ ok: false, messageKey: 'deletionRequestFailed' });
+  });
+
+  it('takes over nothing from an answer that arrives after the account changed', async () => {
+    const { api, applied } = requests({ success: true, token: 'for-u1', user: { id: 'u1' } }, function (this: { mark: string }) {
+      this.mark = 'epoch-2|u2';
+    });
+    expect(await requestAccountDeletion(api)).toEqual({ ok: true, answer: { success: true, token: 'for-u1', user: { id: 'u1' } } });
     expect(applied).toEqual([]);
   });
 
