@@ -1,4 +1,4 @@
-import { useEffect, useMemo, useState } from 'preact/hooks';
+import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import type { InterfaceLanguage } from '../i18n/languages';
 import { accountText, resultText } from './accountMessages';
 import { formatCountdown, pageClock, useCountdown, type CountdownClock } from './countdown';
@@ -20,9 +20,24 @@ export interface PasswordResetProps {
 /** The password reset screen: address, code, new password, each with a way back. */
 export function PasswordReset(props: PasswordResetProps) {
   const { lang, clock = pageClock } = props;
+  // One flow for the life of the screen; it always reaches the latest callbacks.
+  const latest = useRef(props);
+  latest.current = props;
   const flow = useMemo(
-    () => createPasswordResetFlow({ service: props.service, now: () => clock.now(), clearLegacyLockout: props.clearLegacyLockout, toSignIn: (outcome) => props.onExit(outcome) }, props.initialEmail ?? ''),
-    // One flow for the life of the screen.
+    () =>
+      createPasswordResetFlow(
+        {
+          service: {
+            sendEmailCode: (email) => latest.current.service.sendEmailCode(email),
+            verifyEmailCode: (email, code, session) => latest.current.service.verifyEmailCode(email, code, session),
+            resetPassword: (input) => latest.current.service.resetPassword(input),
+          },
+          now: () => (latest.current.clock ?? pageClock).now(),
+          clearLegacyLockout: (email) => latest.current.clearLegacyLockout(email),
+          toSignIn: (outcome) => latest.current.onExit(outcome),
+        },
+        props.initialEmail ?? '',
+      ),
     [],
   );
   const [state, setState] = useState<ResetState>(flow.getState());
