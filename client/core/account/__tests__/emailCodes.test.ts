@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { CHECK_EMAIL_UNREACHABLE_TEXT, NETWORK_FAILED_TEXT, OTP_REQUEST_LIMIT_MS, SEND_FAILED_TEXT, WRONG_CODE_TEXT } from '../emailCodes';
+import { CHECK_EMAIL_UNREACHABLE_TEXT, NETWORK_FAILED_TEXT, OTP_REQUEST_LIMIT_MS, RESET_REQUEST_LIMIT_MS, SEND_FAILED_TEXT, WRONG_CODE_TEXT, type EmailCodeService } from '../emailCodes';
 import { json, serviceWith } from './fakeApi';
 
 afterEach(() => {
@@ -72,17 +72,25 @@ describe('sending a code', () => {
     expect(logs).toEqual([['[otp] send failed:', 'TypeError: Failed to fetch']]);
   });
 
-  it('gives up after 26 seconds with a timeout', async () => {
+});
+
+describe('time limits', () => {
+  const hang = (_request: unknown, signal: AbortSignal | null | undefined) =>
+    new Promise<Response>((_resolve, reject) => signal?.addEventListener('abort', () => reject(new DOMException('aborted', 'AbortError'))));
+
+  it.each([
+    ['a send', OTP_REQUEST_LIMIT_MS, (s: EmailCodeService) => s.sendEmailCode('a@b.jp'), '[otp] send failed:', { messageKey: 'otpSendFailed' }],
+    ['a check', OTP_REQUEST_LIMIT_MS, (s: EmailCodeService) => s.verifyEmailCode('a@b.jp', '123456'), '[otp] verify failed:', { messageKey: 'otpVerificationFailed' }],
+    ['a reset', RESET_REQUEST_LIMIT_MS, (s: EmailCodeService) => s.resetPassword({ email: 'a@b.jp', newPassword: 'longenough', resetToken: 'rt' }), '[otp] password reset failed:', { messageKey: 'passwordResetFailed' }],
+  ])('%s gives up after %i ms with a timeout', async (_name, limit, start, logLine, expected) => {
     vi.useFakeTimers();
-    const hang = (_request: unknown, signal: AbortSignal | null | undefined) =>
-      new Promise<Response>((_resolve, reject) => signal?.addEventListener('abort', () => reject(new DOMException('aborted', 'AbortError'))));
     const { service, logs } = serviceWith(hang);
-    const pending = service.sendEmailCode('a@b.jp');
-    await vi.advanceTimersByTimeAsync(OTP_REQUEST_LIMIT_MS - 1);
+    const pending = start(service);
+    await vi.advanceTimersByTimeAsync(limit - 1);
     expect(logs).toHaveLength(0);
     await vi.advanceTimersByTimeAsync(1);
-    expect(await pending).toMatchObject({ success: false, messageKey: 'otpSendFailed' });
-    expect(logs).toEqual([['[otp] send failed:', 'TimeoutError: OTP request timed out after 26000ms']]);
+    expect(await pending).toMatchObject({ success: false, ...expected });
+    expect(logs).toEqual([[logLine, `TimeoutError: OTP request timed out after ${limit}ms`]]);
   });
 });
 
