@@ -55,8 +55,9 @@ function readSettings(input) {
 }
 
 /**
- * `fail(status, code, message, extra?, headers?)` throws the refusal the accounts' router answers;
- * `authenticate(req)` answers {user} or throws; `publicUser` strips internal fields.
+ * The routes over the store's accounts. The accounts' router hands each call `ctx`:
+ * `fail(status, code, message, extra?, headers?)` throws the refusal it answers,
+ * `authenticate(req)` answers {user} or throws, `publicUser` strips internal fields.
  */
 export function createCodes({ store, now = Date.now }) {
   const db = store.auth;

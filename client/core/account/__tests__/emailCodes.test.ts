@@ -71,7 +71,6 @@ describe('sending a code', () => {
     expect(await service.sendEmailCode('secret.person@b.jp')).toEqual({ success: false, error: NETWORK_FAILED_TEXT, messageKey: 'otpSendFailed', cooldownSeconds: 0 });
     expect(logs).toEqual([['[otp] send failed:', 'TypeError: Failed to fetch']]);
   });
-
 });
 
 describe('time limits', () => {
