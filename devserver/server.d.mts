@@ -99,6 +99,25 @@ export interface DevAuth {
   stats(): AuthStats;
 }
 
+export interface CodeSettings {
+  resendAfterSec: number;
+  expiresInSec: number;
+  maxAttempts: number;
+  /** Codes per address per hour. */
+  sendLimit: number;
+  /** Answer sends as queued by the mail server. */
+  delayed: boolean;
+}
+
+/** E-mail codes and notification mails, as the admin API's /__admin/codes paths steer them. */
+export interface DevCodes {
+  lastCode(email: string): { code: string; sessionId: string; expiresAt: string; attempts: number } | null;
+  mails(): Array<Record<string, string>>;
+  readonly settings: CodeSettings;
+  setSettings(change: Partial<CodeSettings>): CodeSettings;
+  reset(): void;
+}
+
 export interface DevStore {
   document(name: string): unknown;
   setDocument(name: string, body: unknown): void;
@@ -143,6 +162,7 @@ export interface DevServer {
   updates: DevUpdates;
   store: DevStore;
   auth: DevAuth;
+  codes: DevCodes;
   requests: LoggedRequest[];
   clearRequests(): void;
   script(rule: ScriptRule): number;

@@ -21,13 +21,17 @@
 //   GET    /__admin/updates/downloads   the package downloads served
 //   POST   /__admin/updates/continue    lets downloads held by `gate` go on
 //   GET    /__admin/auth/stats   call counters, session counts and lifetimes
-// Request bodies in the log have their password and refresh-token values blanked.
+//   GET|PUT /__admin/codes     code settings {resendAfterSec, expiresInSec, maxAttempts, sendLimit, delayed}
+//   GET    /__admin/codes/last?email=   the live code last sent to the address {code, sessionId, expiresAt, attempts}
+//   GET    /__admin/codes/mails         the notification mails received
+// Request bodies in the log have their password, token and one-time code values blanked.
 import { randomBytes } from 'node:crypto';
 import { createServer as createHttpServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { dirname, extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createAuth } from './routes/auth.mjs';
+import { createCodes } from './routes/codes.mjs';
 import { handlePostal, resetPostal } from './routes/postal.mjs';
 import { createUpdates } from './routes/updates.mjs';
 import { createScripts, readRule } from './scripting.mjs';
@@ -96,9 +100,12 @@ function allowedOrigin(origin) {
   }
 }
 
+// Wait headers are not readable across origins unless named here.
+const EXPOSED_HEADERS = 'Retry-After, RateLimit-Reset, X-RateLimit-Reset';
+
 function corsHeaders(req) {
   const origin = allowedOrigin(req.headers.origin);
-  return origin ? { 'access-control-allow-origin': origin, vary: 'Origin' } : {};
+  return origin ? { 'access-control-allow-origin': origin, 'access-control-expose-headers': EXPOSED_HEADERS, vary: 'Origin' } : {};
 }
 
 function readBody(req) {
@@ -129,7 +136,17 @@ function parseJson(text) {
 
 const wait = (ms) => new Promise((r) => setTimeout(r, ms));
 
-const SECRET_FIELDS = new Set(['password', 'newpassword', 'currentpassword', 'oldpassword', 'refreshtoken']);
+const SECRET_FIELDS = new Set([
+  'password',
+  'newpassword',
+  'currentpassword',
+  'oldpassword',
+  'refreshtoken',
+  'code',
+  'otpcode',
+  'resettoken',
+  'verificationtoken',
+]);
 
 function redactSecrets(value) {
   if (Array.isArray(value)) return value.map(redactSecrets);
@@ -139,9 +156,9 @@ function redactSecrets(value) {
   );
 }
 
-/** The body as logged: JSON bodies with their password and refresh-token values blanked. */
+/** The body as logged: JSON bodies with their password, token and one-time code values blanked. */
 function loggedBody(body) {
-  if (!body || !/password|refreshtoken/i.test(body)) return body;
+  if (!body || !/password|token|code/i.test(body)) return body;
   try {
     return JSON.stringify(redactSecrets(JSON.parse(body)));
   } catch {
@@ -162,7 +179,8 @@ export function createDevServer({
 } = {}) {
   const staticRoots = [resolve(clientDir), resolve(assetsDir)];
   const store = openStore(dataDir, { webOrigin, demoPassword });
-  const auth = createAuth({ store, jwtSecret, now, accessTtlSeconds, refreshTtlSeconds });
+  const codes = createCodes({ store, now });
+  const auth = createAuth({ store, jwtSecret, now, codes, accessTtlSeconds, refreshTtlSeconds });
   const scripts = createScripts();
   const updates = createUpdates();
   const requests = [];
@@ -205,7 +223,7 @@ export function createDevServer({
     }
     if (path.startsWith('/api/auth/')) {
       const answer = await auth.handle(req, path, body);
-      if (answer) return sendJson(res, answer[0], answer[1], corsHeaders(req));
+      if (answer) return sendJson(res, answer[0], answer[1], { ...answer[2], ...corsHeaders(req) });
     }
     if (path === '/api/echo') {
       return sendJson(res, 200, { method: req.method, body }, corsHeaders(req));
@@ -226,6 +244,7 @@ export function createDevServer({
     if (path === '/requests' && req.method === 'GET') return sendJson(res, 200, { requests });
     if (path === '/requests' && req.method === 'DELETE') return (requests.length = 0, sendJson(res, 200, { ok: true }));
     if (path === '/auth' || path.startsWith('/auth/')) return authAdmin(req, res, path.slice('/auth'.length), parsed.value ?? {});
+    if (path === '/codes' || path.startsWith('/codes/')) return codesAdmin(req, res, url, path.slice('/codes'.length), parsed.value ?? {});
     if (path === '/updates' && req.method === 'GET') return sendJson(res, 200, { release: updates.release });
     if (path === '/updates/downloads' && req.method === 'GET') return sendJson(res, 200, { downloads: updates.downloads });
     if (path === '/updates/continue' && req.method === 'POST') return (updates.openGate(), sendJson(res, 200, { ok: true }));
@@ -239,6 +258,7 @@ export function createDevServer({
     if (path === '/reset' && req.method === 'POST') {
       store.reset();
       auth.reset();
+      codes.reset();
       updates.reset();
       resetPostal();
       scripts.clear();
@@ -266,6 +286,21 @@ export function createDevServer({
       if (path === '/account-status' && req.method === 'POST') return (auth.setAccountStatus(input), sendJson(res, 200, { ok: true }));
       if (path === '/revoke' && req.method === 'POST') return sendJson(res, 200, { revoked: auth.revokeSessions(input) });
       if (path === '/stats' && req.method === 'GET') return sendJson(res, 200, auth.stats());
+    } catch (error) {
+      return sendJson(res, 400, { error: error.message });
+    }
+    return sendJson(res, 404, { error: 'Not found' });
+  }
+
+  function codesAdmin(req, res, url, path, input) {
+    try {
+      if (path === '' && req.method === 'GET') return sendJson(res, 200, codes.settings);
+      if (path === '' && req.method === 'PUT') return sendJson(res, 200, codes.setSettings(input));
+      if (path === '/last' && req.method === 'GET') {
+        const last = codes.lastCode(url.searchParams.get('email') ?? '');
+        return last ? sendJson(res, 200, last) : sendJson(res, 404, { error: 'no live code for this address' });
+      }
+      if (path === '/mails' && req.method === 'GET') return sendJson(res, 200, { mails: codes.mails() });
     } catch (error) {
       return sendJson(res, 400, { error: error.message });
     }
@@ -360,6 +395,8 @@ export function createDevServer({
     store,
     /** Accounts and sessions: setTtl, viewAs, setAccountStatus, revokeSessions, stats (the admin API's /auth). */
     auth,
+    /** E-mail codes and mails: lastCode, mails, settings, setSettings (the admin API's /codes). */
+    codes,
     /** The desktop update feed: setRelease, release, downloads (the admin API's /updates). */
     updates,
     /** The request log, oldest first (the admin API's /requests). */

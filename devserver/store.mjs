@@ -81,6 +81,7 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
     'INSERT INTO users (id, email, password_hash, status, status_until, status_reason, body, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)',
   );
   const updateUserBody = db.prepare('UPDATE users SET body = ? WHERE id = ?');
+  const updateUserPassword = db.prepare('UPDATE users SET password_hash = ? WHERE id = ?');
   const updateUserStatus = db.prepare('UPDATE users SET status = ?, status_until = ?, status_reason = ? WHERE id = ?');
   const insertSession = db.prepare('INSERT INTO sessions (id, user_id, device, created_at, last_seen_at) VALUES (?, ?, ?, ?, ?)');
   const sessionById = db.prepare('SELECT * FROM sessions WHERE id = ?');
@@ -152,6 +153,7 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
         delete body.passwordHash;
         updateUserBody.run(JSON.stringify(body), body.id);
       },
+      setPasswordHash: (id, passwordHash) => updateUserPassword.run(passwordHash, id).changes > 0,
       setUserStatus: (id, { status, until = null, reason = null }) => updateUserStatus.run(status, until, reason, id).changes > 0,
       addSession: ({ id, userId, device, at }) => insertSession.run(id, userId, JSON.stringify(device), at, at),
       session: (id) => sessionFromRow(sessionById.get(id)),

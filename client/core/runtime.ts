@@ -1,5 +1,9 @@
 // The client's one instance of each runtime service, wired to the real window, storage,
 // clock and network. Logic lives in the modules it assembles; tests build their own.
+import { createAccountRequests } from './account/accountRequests';
+import { createEmailCodeService } from './account/emailCodes';
+import { clearLegacyLockout } from './account/legacyLockout';
+import { notifyByEmail, type NotificationMail } from './account/notifyByEmail';
 import { reportApiIncident } from './api/apiIncident';
 import { createApiClient, type RequestOptions } from './api/pipeline';
 import { buildConfig, defaultApiOrigin, isReleaseBuild, SHELL_HOST_NAME } from './buildConfig';
@@ -184,6 +188,34 @@ void authService.ensureNativeTokensHydrated();
 
 /** Takes over credentials that calls such as verification hand out. */
 export const applyAuthAnswer = (answer: unknown): boolean => applyAuthResponse(answer, authService.responseSink);
+
+/** The domain the platform mails from, named to people whose carrier mail may filter it. */
+export const MAIL_SENDING_DOMAIN = buildConfig.makerDomain;
+
+/** Sending and checking e-mail codes, the password reset call and the address check. */
+export const emailCodes = createEmailCodeService({
+  request: api.authorizedRequest,
+  apiBase: API_BASE,
+  deviceHeaders: getDeviceHeaders,
+  now: Date.now,
+  setTimeout: (callback, ms) => globalThis.setTimeout(callback, ms),
+  clearTimeout: (handle) => globalThis.clearTimeout(handle as ReturnType<typeof setTimeout>),
+  log: (message, detail) => (detail === undefined ? console.warn(message) : console.warn(message, detail)),
+});
+
+/** Company verification, licence and deletion requests of the signed-in user. */
+export const accountRequests = createAccountRequests({
+  apiJson: (path, method, body) => api.apiJson(path, method, body),
+  applyAuthAnswer,
+  sessionMark: () => `${authService.getAuthSessionEpoch()}|${tokenStore.currentUserId() ?? ''}`,
+});
+
+/** Mails a company or an applicant about a listing or an application; never throws. */
+export const sendNotificationMail = (mail: NotificationMail | null): Promise<Record<string, unknown>> =>
+  notifyByEmail({ request: api.authorizedRequest, apiBase: API_BASE, log: (message, detail) => console.warn(message, ...(detail === undefined ? [] : [detail])) }, mail);
+
+/** Forgets what older builds kept about an address's failed attempts (after a password reset). */
+export const clearLegacyLockoutOf = (email: string): void => clearLegacyLockout(localStore, email);
 
 export const appConfig = createAppConfigStore(() => api.get(`${API_BASE}/api/app-config`, jsonRead()));
 

@@ -5,6 +5,7 @@
 //   GET    me, PATCH me, GET|POST me/verification   (Bearer)
 //   GET    sessions, DELETE sessions/:id             (Bearer)
 //   POST   check-email               {email} → {exists}
+//   and the paths of routes/codes.mjs (codes, password reset, mails, licence, deletion)
 // Access tokens are HS256 JSON Web Tokens (sub, sid, role, iat, exp). Refresh tokens are random
 // and kept only as SHA-256 hashes; presenting one that was already rotated ends its session.
 // Tokens minted by the admin API's view-as carry scope "impersonate" and may only read.
@@ -24,16 +25,17 @@ const isRecord = (value) => value !== null && typeof value === 'object' && !Arra
 const text = (value, limit) => (typeof value === 'string' ? value.trim().slice(0, limit) : '');
 
 class AuthFailure extends Error {
-  constructor(status, code, message, extra = {}) {
+  constructor(status, code, message, extra = {}, headers = {}) {
     super(message);
     this.status = status;
     this.code = code;
     this.extra = extra;
+    this.headers = headers;
   }
 }
 
-const fail = (status, code, message, extra) => {
-  throw new AuthFailure(status, code, message, extra);
+const fail = (status, code, message, extra, headers) => {
+  throw new AuthFailure(status, code, message, extra, headers);
 };
 
 function bearerOf(req) {
@@ -78,7 +80,7 @@ function readTtl(value, name) {
  * The authentication endpoints over the store's accounts and sessions. `now` answers
  * milliseconds since the epoch (tests pass a fake clock); `jwtSecret` signs every token.
  */
-export function createAuth({ store, jwtSecret, now = Date.now, accessTtlSeconds = DEFAULT_ACCESS_TTL_SECONDS, refreshTtlSeconds = DEFAULT_REFRESH_TTL_SECONDS }) {
+export function createAuth({ store, jwtSecret, now = Date.now, codes = null, accessTtlSeconds = DEFAULT_ACCESS_TTL_SECONDS, refreshTtlSeconds = DEFAULT_REFRESH_TTL_SECONDS }) {
   if (typeof jwtSecret !== 'string' || jwtSecret.length === 0) throw new Error('a JWT secret is required');
   const db = store.auth;
   const initial = { accessTtlSeconds: readTtl(accessTtlSeconds, 'accessTtlSeconds'), refreshTtlSeconds: readTtl(refreshTtlSeconds, 'refreshTtlSeconds') };
@@ -317,10 +319,11 @@ export function createAuth({ store, jwtSecret, now = Date.now, accessTtlSeconds 
       }
       return revokeOwnSession(authenticate(req), id);
     }
-    return null;
+    // Codes, reset, notification mails and account requests (routes/codes.mjs).
+    return codes ? codes.route(req, path, body, { fail, authenticate, publicUser }) : null;
   }
 
-  /** Answers an /api/auth/ request as [status, body], or null for a path it does not know. */
+  /** Answers an /api/auth/ request as [status, body, headers?], or null for a path it does not know. */
   async function handle(req, path, rawBody) {
     let body = null;
     if (rawBody) {
@@ -336,7 +339,7 @@ export function createAuth({ store, jwtSecret, now = Date.now, accessTtlSeconds 
       return await route(req, path.slice('/api/auth'.length), body);
     } catch (error) {
       if (!(error instanceof AuthFailure)) throw error;
-      return [error.status, { success: false, error: error.message, message: error.message, code: error.code, ...error.extra }];
+      return [error.status, { success: false, error: error.message, message: error.message, code: error.code, ...error.extra }, error.headers];
     }
   }
 

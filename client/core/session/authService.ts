@@ -2,6 +2,8 @@
 // store. Every step after an await compares the session epoch and the user id with their values
 // before it, and drops its result when either changed: a late answer never lands in another
 // account's session.
+import { checkEmailExists as checkAddress } from '../account/emailCodes';
+import { clearLegacyLockout } from '../account/legacyLockout';
 import { ApiError } from '../api/apiError';
 import { API_ENDPOINTS } from '../api/endpoints';
 import type { RequestOptions } from '../api/pipeline';
@@ -326,6 +328,7 @@ export function createAuthService(deps: AuthServiceDeps) {
     store.setStoredUser(user);
     store.upsertSavedAccount(user, { refreshToken, sessionId, refreshExpiresAt });
     store.clearPendingSignup();
+    clearLegacyLockout(local, payload.email);
     if (userId) restorePendingPosts(local, userId);
     store.broadcastAuthSync({ type: 'TOKENS_UPDATED', token, refreshToken, sessionId, userId: userId ?? undefined, isUserSwitch });
     await store.flushNativeSecrets();
@@ -647,12 +650,7 @@ export function createAuthService(deps: AuthServiceDeps) {
     return response.ok;
   }
 
-  async function checkEmailExists(email: string): Promise<boolean> {
-    const response = await deps.request(url(API_ENDPOINTS.CHECK_EMAIL), { method: 'POST', body: JSON.stringify({ email: email.trim().toLowerCase() }) });
-    const { record: body } = await readBody(response);
-    if (!response.ok) throw new ApiError(response.status, body);
-    return body.exists === true;
-  }
+  const checkEmailExists = (email: string): Promise<boolean> => checkAddress({ request: deps.request, apiBase: deps.apiBase, log: deps.log }, email);
 
   const responseSink: AuthResponseSink = {
     setStoredToken: (token) => store.setStoredToken(token),

@@ -71,7 +71,10 @@ export const STORAGE_KEY_INVENTORY: readonly StorageKeyEntry[] = [
   kept('tenvo_pending_job_posts:', 'session', 'local', 'unsent job posts stashed per account until it signs in again'),
   kept('tenvo_pending_school_posts:', 'session', 'local', 'unsent school posts stashed per account until it signs in again'),
   ...purged('session', 'local', ['tenvo_permanent_user_id', STORAGE_KEYS.LEGACY_USER_ROLE, STORAGE_KEYS.LEGACY_GUEST_SESSION]),
-  ...later('session', 'local', ['tenvo_user', 'tenvo_auth_token', 'tenvo_v2_attempts_', 'tenvo_v2_lockout_', 'tenvo_v2_level_', 'tenvo_v2_otp_']),
+  ...later('session', 'local', ['tenvo_user', 'tenvo_auth_token']),
+  ...['tenvo_v2_attempts_', 'tenvo_v2_lockout_', 'tenvo_v2_level_', 'tenvo_v2_otp_'].map((prefix) =>
+    kept(prefix, 'e-mail codes', 'local', 'written by older builds per address only; removed once that address signs in, registers or resets its password'),
+  ),
 
   // Runtime, localisation and navigation.
   kept(STORAGE_KEYS.REMOTE_CONTENT, 'runtime', 'session', 'server-wide switches and announcement, not personal'),

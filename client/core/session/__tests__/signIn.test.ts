@@ -33,6 +33,24 @@ describe('sign-in', () => {
     expect(typeof heard[0]!.ts).toBe('number');
   });
 
+  it('removes the legacy lockout entries of the address that signed in, and only after success', async () => {
+    const server = fakeServer();
+    let refuse = true;
+    server.on(LOGIN, () => (refuse ? { status: 401, body: { code: 'INVALID_CREDENTIALS' } } : { body: signInAnswer('u1') }));
+    const w = openWindow({ server });
+    const legacy = ['tenvo_v2_attempts_', 'tenvo_v2_lockout_', 'tenvo_v2_level_', 'tenvo_v2_otp_'];
+    for (const prefix of legacy) {
+      w.local.write(`${prefix}u1@example.jp`, '3');
+      w.local.write(`${prefix}other@example.jp`, '3');
+    }
+    await expect(w.auth.loginUser(' U1@Example.jp ', 'wrong')).rejects.toThrow();
+    expect(legacy.filter((prefix) => w.localData.has(`${prefix}u1@example.jp`))).toHaveLength(4);
+    refuse = false;
+    await w.auth.loginUser(' U1@Example.jp ', 'pw');
+    expect(legacy.filter((prefix) => w.localData.has(`${prefix}u1@example.jp`))).toEqual([]);
+    expect(legacy.filter((prefix) => w.localData.has(`${prefix}other@example.jp`))).toHaveLength(4);
+  });
+
   it.each([
     ['message first', { message: 'Wrong password', error: 'x', code: 'BAD_CREDENTIALS' }, 401, { message: 'Wrong password', code: 'BAD_CREDENTIALS', status: 401 }],
     ['error next', { error: 'Account locked' }, 423, { message: 'Account locked', status: 423 }],
