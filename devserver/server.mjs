@@ -21,6 +21,8 @@
 //   GET    /__admin/updates/downloads   the package downloads served
 //   POST   /__admin/updates/continue    lets downloads held by `gate` go on
 //   GET    /__admin/auth/stats   call counters, session counts and lifetimes
+//   GET|PUT /__admin/listings, POST|PATCH|DELETE /__admin/listings/:kind[/:id]   the job and school
+//          listings and how the list answers behave (routes/listings.mjs)
 // Request bodies in the log have their password and refresh-token values blanked.
 import { randomBytes } from 'node:crypto';
 import { createServer as createHttpServer } from 'node:http';
@@ -28,6 +30,7 @@ import { readFile, stat } from 'node:fs/promises';
 import { dirname, extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createAuth } from './routes/auth.mjs';
+import { createListings } from './routes/listings.mjs';
 import { handlePostal, resetPostal } from './routes/postal.mjs';
 import { createUpdates } from './routes/updates.mjs';
 import { createScripts, readRule } from './scripting.mjs';
@@ -165,6 +168,7 @@ export function createDevServer({
   const auth = createAuth({ store, jwtSecret, now, accessTtlSeconds, refreshTtlSeconds });
   const scripts = createScripts();
   const updates = createUpdates();
+  const listings = createListings({ store, now });
   const requests = [];
   let seq = 0;
 
@@ -195,14 +199,8 @@ export function createDevServer({
       return sendJson(res, 200, { ...content, appConfig: store.document('app-config') }, corsHeaders(req));
     }
     if (path === '/api/app-config' && req.method === 'GET') return sendJson(res, 200, store.document('app-config') ?? {}, corsHeaders(req));
-    for (const [route, kind, field] of [['/api/jobs', 'job', 'jobs'], ['/api/schools', 'school', 'schools']]) {
-      if (path === route && req.method === 'GET') {
-        const limit = Math.min(100, Math.max(1, Number.parseInt(url.searchParams.get('limit') ?? '20', 10) || 20));
-        const page = Math.max(1, Number.parseInt(url.searchParams.get('page') ?? '1', 10) || 1);
-        const { items, total } = store.list(kind, { limit, offset: (page - 1) * limit });
-        return sendJson(res, 200, { success: true, [field]: items, total, page, limit }, corsHeaders(req));
-      }
-    }
+    const listed = listings.handle(req, url);
+    if (listed) return sendJson(res, listed[0], listed[1], corsHeaders(req));
     if (path.startsWith('/api/auth/')) {
       const answer = await auth.handle(req, path, body);
       if (answer) return sendJson(res, answer[0], answer[1], corsHeaders(req));
@@ -225,6 +223,10 @@ export function createDevServer({
     if (path === '/scripts' && req.method === 'DELETE') return (scripts.clear(), sendJson(res, 200, { ok: true }));
     if (path === '/requests' && req.method === 'GET') return sendJson(res, 200, { requests });
     if (path === '/requests' && req.method === 'DELETE') return (requests.length = 0, sendJson(res, 200, { ok: true }));
+    if (path === '/listings' || path.startsWith('/listings/')) {
+      const [status, answer] = listings.admin(req.method, path.slice('/listings'.length), parsed.value);
+      return sendJson(res, status, answer);
+    }
     if (path === '/auth' || path.startsWith('/auth/')) return authAdmin(req, res, path.slice('/auth'.length), parsed.value ?? {});
     if (path === '/updates' && req.method === 'GET') return sendJson(res, 200, { release: updates.release });
     if (path === '/updates/downloads' && req.method === 'GET') return sendJson(res, 200, { downloads: updates.downloads });
@@ -238,6 +240,7 @@ export function createDevServer({
     }
     if (path === '/reset' && req.method === 'POST') {
       store.reset();
+      listings.reset();
       auth.reset();
       updates.reset();
       resetPostal();
@@ -362,6 +365,8 @@ export function createDevServer({
     auth,
     /** The desktop update feed: setRelease, release, downloads (the admin API's /updates). */
     updates,
+    /** Job and school listings: upsert, change, remove, restore, active, mode (the admin API's /listings). */
+    listings,
     /** The request log, oldest first (the admin API's /requests). */
     requests,
     clearRequests() {
