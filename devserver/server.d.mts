@@ -104,6 +104,7 @@ export interface DevStore {
   setDocument(name: string, body: unknown): void;
   list(kind: string, options?: { limit?: number; offset?: number }): { items: unknown[]; total: number };
   records(kind: 'job' | 'school'): readonly Record<string, unknown>[];
+  record(kind: 'job' | 'school', id: string): Record<string, unknown> | null;
   putRecord(kind: 'job' | 'school', record: Record<string, unknown>): void;
   reset(): void;
   close(): void;

@@ -126,6 +126,13 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
 
   // Parsed records by kind, kept until the next write: the listing routes filter them per request.
   const parsed = new Map();
+  const parsedOf = (kind) => {
+    if (!parsed.has(kind)) {
+      const list = allRecords.all(kind).map((row) => JSON.parse(row.body));
+      parsed.set(kind, { list, at: new Map(list.map((record, i) => [String(record.id), i])) });
+    }
+    return parsed.get(kind);
+  };
   const seedAndForget = () => {
     seed();
     parsed.clear();
@@ -147,13 +154,20 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
     },
     /** Every record of the kind (a shared array: do not change it). */
     records(kind) {
-      if (!parsed.has(kind)) parsed.set(kind, allRecords.all(kind).map((row) => JSON.parse(row.body)));
-      return parsed.get(kind);
+      return parsedOf(kind).list;
+    },
+    /** One record by id, or null. */
+    record(kind, id) {
+      const { list, at } = parsedOf(kind);
+      return at.has(id) ? list[at.get(id)] : null;
     },
     /** Adds or replaces a record by its id. */
     putRecord(kind, record) {
       putRecord.run(kind, String(record.id), JSON.stringify(record), String(record.createdAt ?? ''));
-      parsed.delete(kind);
+      const { list, at } = parsedOf(kind);
+      const id = String(record.id);
+      if (at.has(id)) list[at.get(id)] = record;
+      else at.set(id, list.push(record) - 1);
     },
     /** Accounts, sessions and refresh-token hashes (a user carries `passwordHash`, `status`, `until`, `reason`). */
     auth: {

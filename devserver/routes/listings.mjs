@@ -95,7 +95,7 @@ export function createListings({ store, now = Date.now }) {
     return new Date(lastStamp).toISOString();
   };
 
-  const find = (kind, id) => store.records(kind).find((r) => String(r.id) === String(id)) ?? null;
+  const find = (kind, id) => store.record(kind, String(id));
 
   function list(kind, query) {
     const limit = Math.min(100, Math.max(1, Number.parseInt(query.get('limit') ?? '20', 10) || 20));
