@@ -17,14 +17,15 @@ export function fakePlatform(kind: 'jobs' | 'schools', initial: Rec[] = []) {
   /** Overrides applied to every answer: bare arrays, fixed cursors. */
   const behaviour = { legacy: false, cursor: undefined as ((asked: string | null, next: string | null) => string | null) | undefined };
 
-  const active = (r: Rec) => r.isActive !== false && (r.status ?? 'active') === 'active';
+  const active = (r: Rec) => r.isActive !== false && String(r.status ?? 'active').toLowerCase() === 'active';
   const ms = (v: unknown) => Date.parse(String(v ?? ''));
 
   function list(url: URL): Answer {
     const q = url.searchParams;
     const limit = Number(q.get('limit') ?? 20);
     const since = q.get('since');
-    const offset = Number(q.get('cursor') ?? 0);
+    // Cursors are offsets; anything after the digits is ignored ("0-again" reads as 0).
+    const offset = Number.parseInt(q.get('cursor') ?? '0', 10);
     const all = [...records.values()];
     const chosen = since
       ? all.filter((r) => ms(r.updatedAt) >= ms(since)).sort((a, b) => ms(a.updatedAt) - ms(b.updatedAt))
