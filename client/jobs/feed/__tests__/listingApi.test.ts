@@ -99,7 +99,10 @@ describe('job API service', () => {
     ['hang' as const, 'GET /api/jobs request timed out', 'REQUEST_TIMEOUT'],
   ])('fails the own list on %j', async (reply, message, code) => {
     const { jobs } = api(() => reply);
-    const error = await jobs.fetchOwnJobs({ accountId: 'u' }).catch((e: unknown) => e as Error & { code?: string });
+    const error = (await jobs.fetchOwnJobs({ accountId: 'u' }).then(
+      () => new Error('no failure'),
+      (e: unknown) => e,
+    )) as Error & { code?: string };
     expect(error.message).toBe(message);
     expect(error.code).toBe(code);
   });
