@@ -4,6 +4,7 @@
 import { isRecord, trimmed } from '../listings/fieldText';
 import { isDesignatedParent, designatedParentPrefecture, prefecturesOfCity, resolveCityKey, TOKYO_23, TOKYO_WARD_KEYS } from './citySearchRegistry';
 import { normalizeSearchText } from './normalizeSearchText';
+import { objectCache } from './objectCache';
 import { parseListingLocation, type ParsedLocation } from './parseListingLocation';
 import { resolvePrefectureKey } from './prefectureKey';
 import { EXPLICIT_STATION, isLineText, lineKeyOf, stationKeyOf, stationKeysOf } from './stationKeys';
@@ -38,12 +39,12 @@ export function haversineKm(a: GeoPosition, b: GeoPosition): number {
   return 2 * EARTH_RADIUS_KM * Math.asin(Math.min(1, Math.sqrt(h)));
 }
 
-interface Place extends ParsedLocation {
+export interface Place extends ParsedLocation {
   readonly stationKeys: readonly string[];
   readonly lineKey: string;
 }
 
-const placesCache = new WeakMap<object, readonly Place[]>();
+const placesCache = objectCache<readonly Place[]>('tenvo.listingPlaces');
 
 function placeOf(source: unknown): Place {
   const parsed = parseListingLocation(source);
@@ -87,8 +88,8 @@ function cityTest(value: string): CityTest | null {
 
 const texts = (list: readonly string[] | undefined) => (list ?? []).filter((v): v is string => typeof v === 'string' && v.trim() !== '');
 
-/** A reusable test for one set of filter options: compile once, run over a long list. */
-export function createLocationMatcher(options: LocationFilterOptions): (listing: unknown) => boolean {
+/** A test of a listing's places (`listingPlaces`) for one set of filter options, or null when every listing passes. */
+export function createPlacesTest(options: LocationFilterOptions): ((places: readonly Place[]) => boolean) | null {
   const prefecture = resolvePrefectureKey(options.selectedPrefecture ?? 'all');
   const cityTests = texts(options.selectedCities ?? options.selectedCitiesList)
     .map(cityTest)
@@ -98,11 +99,12 @@ export function createLocationMatcher(options: LocationFilterOptions): (listing:
   const query = trimmed(options.stationQuery);
   const walkLimit = typeof options.maxWalkMinutes === 'number' && options.maxWalkMinutes > 0 ? options.maxWalkMinutes : options.onlyNearStation ? 10 : null;
   const radius = typeof options.maxRadiusKm === 'number' && options.maxRadiusKm > 0 ? options.maxRadiusKm : null;
-  if (!prefecture && !cityTests.length && !stations.size && !lines.size && !query && walkLimit === null && radius === null) return () => true;
+  if (!prefecture && !cityTests.length && !stations.size && !lines.size && !query && walkLimit === null && radius === null) return null;
 
   const user = options.userCoords;
   const origin = user && Number.isFinite(user.lat) && Number.isFinite(user.lng) ? { lat: user.lat as number, lng: user.lng as number } : null;
   if (radius !== null && origin === null) return () => false;
+
 
   const queryStation = query ? stationKeyOf(query).toLowerCase() : '';
   const queryMayBeLine = query !== '' && !EXPLICIT_STATION.test(query);
@@ -127,7 +129,16 @@ export function createLocationMatcher(options: LocationFilterOptions): (listing:
     }
     return true;
   };
-  return (listing) => listingPlaces(listing).some(passes);
+  return (places) => {
+    for (let i = 0; i < places.length; i += 1) if (passes(places[i] as Place)) return true;
+    return false;
+  };
+}
+
+/** A reusable test for one set of filter options: compile once, run over a long list. */
+export function createLocationMatcher(options: LocationFilterOptions): (listing: unknown) => boolean {
+  const test = createPlacesTest(options);
+  return test ? (listing) => test(listingPlaces(listing)) : () => true;
 }
 
 const matchers = new WeakMap<LocationFilterOptions, (listing: unknown) => boolean>();

@@ -14,6 +14,7 @@ import {
   prefecturesOfCity,
   resolveCityKey,
 } from './citySearchRegistry';
+import { objectCache } from './objectCache';
 import { resolvePrefectureKey } from './prefectureKey';
 
 export interface ParsedLocation {
@@ -139,7 +140,7 @@ function parse(source: LooseRecord): ParsedLocation {
   };
 }
 
-const cache = new WeakMap<object, ParsedLocation>();
+const cache = objectCache<ParsedLocation>('tenvo.parsedLocation');
 
 /** The parsed location of a listing or branch; the same object always gives the same answer. */
 export function parseListingLocation(source: unknown): ParsedLocation {

@@ -7,10 +7,12 @@ import { findPrefecture } from '../japanRegions';
 import { localizeAddressText, localizeCity } from '../localizeJapanLocation';
 import { PLACE_LANGUAGES, reducePlaceLanguage, type PlaceLanguage } from '../placeLanguage';
 import { normalizeSearchText } from './normalizeSearchText';
+import { objectCache } from './objectCache';
 import { parseListingLocation } from './parseListingLocation';
 
 const recordOf = (value: unknown) => (isRecord(value) ? value : {});
-const cache = new WeakMap<object, Map<PlaceLanguage, string>>();
+const cache = objectCache<Map<PlaceLanguage, string>>('tenvo.locationSearchText');
+const LANGUAGES: ReadonlySet<string> = new Set(PLACE_LANGUAGES);
 
 function placeTexts(listing: Readonly<Record<string, unknown>>, branches: readonly Readonly<Record<string, unknown>>[], branchOnly: boolean): string[] {
   const loc = recordOf(listing.location);
@@ -47,7 +49,7 @@ function cityNames(city: string, lang: PlaceLanguage): string[] {
 /** The listing's search text in the user's language, normalised. */
 export function buildLocationSearchText(listing: unknown, language?: unknown): string {
   if (!isRecord(listing)) return '';
-  const lang = reducePlaceLanguage(language);
+  const lang = typeof language === 'string' && LANGUAGES.has(language) ? (language as PlaceLanguage) : reducePlaceLanguage(language);
   let perLanguage = cache.get(listing);
   const hit = perLanguage?.get(lang);
   if (hit !== undefined) return hit;
@@ -73,7 +75,12 @@ const QUERY_SEPARATORS = /[\s,、・/／]+/;
 export function createSearchTextMatcher(query: unknown): (normalizedHaystack: string) => boolean {
   const tokens = normalizeSearchText(query).split(QUERY_SEPARATORS).filter(Boolean);
   if (!tokens.length) return () => true;
-  return (text) => tokens.every((token) => text.includes(token));
+  const [only] = tokens;
+  if (tokens.length === 1 && only !== undefined) return (text) => text.includes(only);
+  return (text) => {
+    for (const token of tokens) if (!text.includes(token)) return false;
+    return true;
+  };
 }
 
 /** Whether every word of the query occurs in the haystack; an empty query matches. */
