@@ -4,7 +4,7 @@
 //                     minSalary, q, authorId, mine=1, company
 //   GET /api/schools  limit, cursor, since, license, authorId, mine=1, search
 //   GET /api/jobs/:id, /api/schools/:id   { success, job | school } or 404
-// A list answers { success, items, nextCursor, serverTime, total }. Without `since` it holds the
+// A list answers { success, items, jobs | schools (the same records), nextCursor, serverTime, total }. Without `since` it holds the
 // active records, newest first; with `since` every record changed at or after that moment
 // (removals included, as inactive records), oldest change first, so a client can catch up. A
 // cursor is opaque: the position after the last record of the page, valid for as long as the
@@ -141,7 +141,8 @@ export function createListings({ store, now = Date.now }) {
     const last = items[items.length - 1];
     let nextCursor = records.length > pageSize && last ? encodeCursor([kind, changes, at(last), String(last.id)]) : null;
     if (mode.repeatCursor && cursorText) nextCursor = cursorText;
-    return [200, { success: true, items, nextCursor, serverTime, total }];
+    // The records also under the kind's own name, as the stand-in answered before cursors.
+    return [200, { success: true, items, [kind === 'job' ? 'jobs' : 'schools']: items, nextCursor, serverTime, total }];
   }
 
   function kindOf(name) {
