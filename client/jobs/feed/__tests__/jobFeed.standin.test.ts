@@ -53,7 +53,10 @@ describe('job feed against the stand-in server', () => {
     const { listings } = standIn.dev;
     await settle();
     await store.ensureAllLoaded();
+    // The demo jobs pass the seed filter and read as real listings all over Japan.
     expect(store.jobs).toHaveLength(2000);
+    expect(new Set(store.jobs.map((job) => job.prefecture)).size).toBe(47);
+    for (const job of store.jobs) expect([job.company, job.salary, job.city, job.nearestStation].every(Boolean)).toBe(true);
 
     const random = seeded(12);
     const pick = <T>(list: readonly T[]): T => list[Math.floor(random() * list.length)]!;
