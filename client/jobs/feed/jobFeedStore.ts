@@ -140,24 +140,25 @@ export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
   }
 
   /**
-   * Runs an operation under the busy flag, then a load-all asked for meanwhile. A shown operation
-   * reports "loading", then "idle" or "error"; a poll fails silently.
+   * Runs an operation under the busy flag, then a load-all asked for meanwhile. A refresh shows
+   * "loading"; a refresh or a page ends "idle" or "error"; a poll fails silently.
    */
-  async function exclusive(operation: () => Promise<void>, shown: boolean): Promise<void> {
+  async function exclusive(operation: () => Promise<void>, kind: 'refresh' | 'page' | 'poll'): Promise<void> {
     busy = true;
-    if (shown) set({ status: 'loading' });
+    if (kind === 'refresh') set({ status: 'loading' });
     try {
       try {
         await operation();
       } catch (error) {
-        if (shown) {
+        if (kind !== 'poll') {
           set({ status: 'error' });
           return;
         }
         console.warn('[feed] poll failed', error instanceof Error ? error.message : error);
       }
+      let ranPages = kind !== 'poll';
       if (loadAllRequested && cursor !== null) {
-        set({ status: 'loading' });
+        ranPages = true;
         try {
           await loadAllLoop();
         } catch {
@@ -165,7 +166,7 @@ export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
           return;
         }
       }
-      if (state.status === 'loading') set({ status: 'idle' });
+      if (ranPages) set({ status: 'idle' });
     } finally {
       busy = false;
       loadAllRequested = false;
@@ -183,7 +184,7 @@ export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
       since = nextSinceMark(since, page.serverTime, [...listings, ...state.jobs]);
       resume = null;
       set({ hasMore: cursor !== null, jobs: mergeListings([], listings), pending: [] });
-    }, true);
+    }, 'refresh');
   }
 
   function loadMore(): Promise<void> {
@@ -193,7 +194,7 @@ export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
       const page = await deps.jobsApi.fetchJobPage({ cursor: asked, limit: FIRST_PAGE_SIZE });
       cursor = page.nextCursor !== null && page.nextCursor !== asked ? page.nextCursor : null;
       set({ hasMore: cursor !== null, jobs: mergeListings(state.jobs, normalizeAll(page.items)) });
-    }, true);
+    }, 'page');
   }
 
   function loadAllRemaining(): Promise<void> {
@@ -202,7 +203,7 @@ export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
       loadAllRequested = true;
       return Promise.resolve();
     }
-    return exclusive(loadAllLoop, true);
+    return exclusive(loadAllLoop, 'page');
   }
 
   /** The records changed since the mark, up to the page limit; moves the mark only when complete. */
@@ -288,7 +289,7 @@ export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
       const listings = normalizeAll(page.items);
       since = nextSinceMark(since, page.serverTime, [...listings, ...state.jobs]);
       applyChanges(page.items);
-    }, false);
+    }, 'poll');
   }
 
   function showPending(): void {
