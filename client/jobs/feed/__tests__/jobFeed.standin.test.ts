@@ -6,6 +6,8 @@ import { startStandIn, type StandIn } from '../../../tests/standIn';
 import { fakeSession } from '../../../core/api/__tests__/fakeSession';
 import { createApiClient } from '../../../core/api/pipeline';
 import { createJobFeedStore } from '../jobFeedStore';
+import { createSchoolDirectoryStore } from '../schoolDirectoryStore';
+import { tenvoSchoolsApiService } from '../tenvoSchoolsApiService';
 import { tenvoJobsApiService } from '../tenvoJobsApiService';
 import { settle, surroundings } from './fakePlatform';
 
@@ -28,20 +30,24 @@ function seeded(seed: number) {
   };
 }
 
+function pipeline() {
+  const session = fakeSession();
+  return createApiClient({
+    fetch: globalThis.fetch,
+    apiBase: standIn.baseUrl,
+    session: () => session.hooks,
+    deviceHeaders: () => ({}),
+    reportIncident: () => undefined,
+    sessionExpired: () => undefined,
+    setTimeout: (cb, ms) => setTimeout(cb, ms),
+    clearTimeout: (h) => clearTimeout(h as ReturnType<typeof setTimeout>),
+    retryDelayMs: 1,
+  });
+}
+
 describe('job feed against the stand-in server', () => {
   it('converges on the server state through changes, failures and shrinking pages', { timeout: 60_000 }, async () => {
-    const session = fakeSession();
-    const api = createApiClient({
-      fetch: globalThis.fetch,
-      apiBase: standIn.baseUrl,
-      session: () => session.hooks,
-      deviceHeaders: () => ({}),
-      reportIncident: () => undefined,
-      sessionExpired: () => undefined,
-      setTimeout: (cb, ms) => setTimeout(cb, ms),
-      clearTimeout: (h) => clearTimeout(h as ReturnType<typeof setTimeout>),
-      retryDelayMs: 1,
-    });
+    const api = pipeline();
     const jobsApi = tenvoJobsApiService({
       request: api.authorizedRequest,
       apiBase: standIn.baseUrl,
@@ -102,6 +108,47 @@ describe('job feed against the stand-in server', () => {
     expect(store.jobs.map((job) => job.id).sort()).toEqual([...server.keys()].sort());
     for (const job of store.jobs) expect(job.title).toBe(server.get(job.id)!.title);
     expect(store.status).not.toBe('loading');
+    store.stop();
+  });
+
+  it('keeps the school directory in step the same way', { timeout: 60_000 }, async () => {
+    const schoolsApi = tenvoSchoolsApiService({
+      request: pipeline().authorizedRequest,
+      apiBase: standIn.baseUrl,
+      setTimeout: (cb, ms) => setTimeout(cb, ms),
+      clearTimeout: (h) => clearTimeout(h as ReturnType<typeof setTimeout>),
+    });
+    const world = surroundings();
+    const store = createSchoolDirectoryStore({ ...world.deps, schoolsApi, onCompanyAdsUpdated: () => () => undefined });
+    const { listings } = standIn.dev;
+    await settle();
+    expect(store.getState().schools).toHaveLength(listings.active('school').length);
+
+    const random = seeded(34);
+    const removed: string[] = [];
+    for (let round = 0; round < 10; round += 1) {
+      for (let i = 0; i < 1 + Math.floor(random() * 30); i += 1) {
+        const active = listings.active('school');
+        const id = String(active[Math.floor(random() * active.length)]!.id);
+        const roll = random();
+        if (roll < 0.4) listings.change('school', id, { name: `改名自動車学校 ${Math.floor(random() * 1e6)}` });
+        else if (roll < 0.6) (listings.remove('school', id), removed.push(id));
+        else if (roll < 0.7) listings.change('school', id, { status: 'hidden' });
+        else if (roll < 0.8 && removed.length) listings.restore('school', removed.pop()!);
+        else listings.upsert('school', { id: `school_new_${round}_${i}`, name: `新設自動車学校 ${round}-${i}`, prefecture: '愛知県', city: '豊田市' });
+      }
+      if (random() < 0.25) standIn.dev.script({ path: '/api/schools', status: 429, times: 1 });
+      world.advance(30_000);
+      await store.incrementalFetch();
+    }
+    standIn.dev.clearScripts();
+    world.advance(30_000);
+    await store.incrementalFetch();
+
+    const server = new Map(listings.active('school').map((record) => [String(record.id), record]));
+    const shown = store.getState().schools;
+    expect(shown.map((school) => school.id).sort()).toEqual([...server.keys()].sort());
+    for (const school of shown) expect(school.name).toBe(server.get(school.id)!.name);
     store.stop();
   });
 });
