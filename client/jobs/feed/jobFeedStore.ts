@@ -219,6 +219,12 @@ export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
       do {
         if (next !== null) used.add(next);
         const page = await deps.jobsApi.fetchJobPage({ since: start.since, cursor: next, limit: CATCH_UP_PAGE_SIZE });
+        if (page.legacy) {
+          // No cursor, no clock: not an answer to "what changed". A server that stopped answering
+          // it is polled by its first page from now on; a catch-up cut short stays unfinished.
+          if (next === null) legacy = true;
+          throw new Error('GET /api/jobs answered a changes request without cursor or server time');
+        }
         pages += 1;
         serverTime ??= page.serverTime;
         records.push(...page.items);
@@ -226,7 +232,7 @@ export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
       } while (next !== null && pages < POLL_PAGE_LIMIT);
     } catch (error) {
       // What arrived is applied; the mark stays. The next poll retries the failed page, once.
-      resumeFailures += 1;
+      resumeFailures = next !== null && next === (start.cursor || null) ? resumeFailures + 1 : 1;
       resume = next !== null && resumeFailures < 2 ? { since: start.since, cursor: next, serverTime } : null;
       if (records.length) applyChanges(records);
       throw error;

@@ -156,6 +156,12 @@ export function createSchoolDirectoryStore(deps: SchoolDirectoryDeps): SchoolDir
       for (let page = 0; page < SCHOOL_PAGE_LIMIT; page += 1) {
         if (next !== null) used.add(next);
         const result = await deps.schoolsApi.fetchSchoolPage({ since: start.since, cursor: next, limit: SCHOOL_PAGE_SIZE });
+        // No cursor, no clock: not an answer to "what changed". On a first page the server no
+        // longer follows marks, so the next catch-up reads in full; a cut-short one stays unfinished.
+        if (result.legacy) {
+          if (next === null) since = resume = null;
+          throw new Error('GET /api/schools answered a changes request without cursor or server time');
+        }
         serverTime ??= result.serverTime;
         records.push(...result.items);
         next = result.nextCursor !== null && !used.has(result.nextCursor) && result.items.length > 0 ? result.nextCursor : null;

@@ -238,6 +238,30 @@ describe('job feed: polling', () => {
   });
 });
 
+describe('job feed: a server that stops answering changes', () => {
+  it('keeps the mark when a catch-up page comes back as a bare list or 404, and retries it', async () => {
+    const { platform, store } = await started(jobs(3));
+    for (let n = 10; n < 70; n += 1) platform.add(job(n));
+    platform.answerNext(() => undefined);
+    platform.answerNext({ status: 404 });
+    await store.checkNew();
+    const cut = platform.asked().at(-1)!;
+    expect(cut.cursor).toBe('50');
+    await store.checkNew();
+    expect(platform.asked().at(-1)).toEqual(cut);
+    store.showPending();
+    expect(ids(store.jobs).sort()).toEqual(platform.activeIds());
+  });
+
+  it('polls by the first page once the server answers a changes request without cursor or clock', async () => {
+    const { platform, store } = await started(jobs(3));
+    platform.answerNext({ body: [job(1)] });
+    await store.checkNew();
+    await store.checkNew();
+    expect(platform.asked().at(-1)).toEqual({ limit: '50' });
+  });
+});
+
 describe('job feed: triggers', () => {
   it('polls on the interval, on becoming visible after 30 s, and on going online; never hidden or offline', async () => {
     const { platform, world, store } = await started(jobs(3));
