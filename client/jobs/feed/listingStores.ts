@@ -73,3 +73,9 @@ export function listingStores(input: ListingStoresInput): ListingStores {
   current = stores;
   return stores;
 }
+
+/** The session's job feed store, once the shell has made the stores. */
+export const jobFeedStore = (): JobFeedStore | null => current?.jobFeed ?? null;
+
+/** The session's school directory store, once the shell has made the stores. */
+export const schoolDirectoryStore = (): SchoolDirectoryStore | null => current?.schoolDirectory ?? null;

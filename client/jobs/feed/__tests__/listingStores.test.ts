@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { createDraftStore } from '../../../core/storage/draftStore';
 import { safeStorage } from '../../../core/storage/safeStorage';
 import { COMPANY_ADS_UPDATED_EVENT, PUBLISHED_JOBS_KEY } from '../../listings/listingKeys';
-import { listingStores } from '../listingStores';
+import { jobFeedStore, listingStores, schoolDirectoryStore } from '../listingStores';
 import { fakePlatform, job, settle, surroundings } from './fakePlatform';
 
 describe('the session listing stores', () => {
@@ -24,6 +24,8 @@ describe('the session listing stores', () => {
     };
     const stores = listingStores(input);
     expect(listingStores(input)).toBe(stores);
+    expect(jobFeedStore()).toBe(stores.jobFeed);
+    expect(schoolDirectoryStore()).toBe(stores.schoolDirectory);
     await settle();
     expect(stores.jobFeed.jobs.map((j) => j.id)).toEqual(['job_0002', 'job_0001']);
 
@@ -34,6 +36,7 @@ describe('the session listing stores', () => {
     expect(announced).toBe(1);
 
     stores.stop();
+    expect(jobFeedStore()).toBeNull();
     expect(listingStores(input)).not.toBe(stores);
     listingStores(input).stop();
   });
