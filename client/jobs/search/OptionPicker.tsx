@@ -57,9 +57,22 @@ export function OptionPicker(props: OptionPickerProps) {
     if (value) props.onSelect(value);
   };
 
+  // Up and down move between the search field and the options.
+  const moveFocus = (event: KeyboardEvent) => {
+    if (event.key !== 'ArrowDown' && event.key !== 'ArrowUp') return;
+    const sheet = event.currentTarget as HTMLElement;
+    const stops = [searchField.current, ...sheet.querySelectorAll<HTMLElement>('.tenvo-picker__option')].filter((node): node is HTMLElement => node !== null);
+    const at = stops.indexOf(document.activeElement as HTMLElement);
+    const next = stops[Math.min(stops.length - 1, Math.max(0, at + (event.key === 'ArrowDown' ? 1 : -1)))];
+    if (next) {
+      event.preventDefault();
+      next.focus();
+    }
+  };
+
   return (
     <div class="tenvo-picker" role="presentation" onClick={(event) => event.target === event.currentTarget && props.onClose()}>
-      <section class="tenvo-picker__sheet" role="dialog" aria-modal="true" aria-labelledby="tenvo-picker-title">
+      <section class="tenvo-picker__sheet" role="dialog" aria-modal="true" aria-labelledby="tenvo-picker-title" onKeyDown={moveFocus}>
         <header class="tenvo-picker__header">
           <h2 id="tenvo-picker-title">{props.title}</h2>
           <button type="button" class="tenvo-picker__close" aria-label={optionPickerText(lang, 'close')} onClick={props.onClose}>
