@@ -1,114 +1,17 @@
 // Demo data for the stand-in server, made the same way on every machine: a seeded generator
 // picks from fixed tables, so two fresh data folders hold identical records.
 
-function seededRandom(seed) {
-  let state = seed >>> 0;
-  return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
+import { generateJobs, generateSchools, seededRandom } from './listingData.mjs';
 
-const PLACES = [
-  { prefecture: '愛知県', prefectureEn: 'Aichi', city: '豊田市', lat: 35.0825, lng: 137.1563 },
-  { prefecture: '愛知県', prefectureEn: 'Aichi', city: '小牧市', lat: 35.2908, lng: 136.9121 },
-  { prefecture: '大阪府', prefectureEn: 'Osaka', city: '堺市', lat: 34.5733, lng: 135.4828 },
-  { prefecture: '埼玉県', prefectureEn: 'Saitama', city: '川口市', lat: 35.8077, lng: 139.7241 },
-  { prefecture: '千葉県', prefectureEn: 'Chiba', city: '市川市', lat: 35.7219, lng: 139.9311 },
-  { prefecture: '神奈川県', prefectureEn: 'Kanagawa', city: '厚木市', lat: 35.4432, lng: 139.3625 },
-  { prefecture: '福岡県', prefectureEn: 'Fukuoka', city: '北九州市', lat: 33.8834, lng: 130.8752 },
-  { prefecture: '静岡県', prefectureEn: 'Shizuoka', city: '浜松市', lat: 34.7108, lng: 137.7261 },
-  { prefecture: '群馬県', prefectureEn: 'Gunma', city: '太田市', lat: 36.2912, lng: 139.3754 },
-  { prefecture: '北海道', prefectureEn: 'Hokkaido', city: '苫小牧市', lat: 42.6342, lng: 141.6055 },
-];
-
-const COMPANIES = [
-  '東和ロジスティクス株式会社',
-  '中部トランスライン株式会社',
-  '有限会社さくら運輸',
-  '北斗物流株式会社',
-  '株式会社みなと配送',
-  '関東ハイウェイ輸送株式会社',
-];
-
-const VEHICLES = [
-  { vehicle: '4tトラック', licence: '中型', salaryMin: 260_000, salaryMax: 330_000 },
-  { vehicle: '10tトラック', licence: '大型', salaryMin: 320_000, salaryMax: 420_000 },
-  { vehicle: 'トレーラー', licence: '牽引', salaryMin: 360_000, salaryMax: 480_000 },
-  { vehicle: '2tトラック', licence: '準中型', salaryMin: 230_000, salaryMax: 290_000 },
-  { vehicle: '路線バス', licence: '大型二種', salaryMin: 280_000, salaryMax: 360_000 },
-  { vehicle: 'タクシー', licence: '普通二種', salaryMin: 250_000, salaryMax: 400_000 },
-];
-
-const WORK = ['地場配送', '中距離輸送', '長距離輸送', 'ルート配送', '幹線輸送'];
-
-const SCHOOLS = [
-  '豊田中央自動車学校',
-  '堺ドライビングスクール',
-  '川口自動車教習所',
-  '厚木モータースクール',
-  '北九州自動車学校',
-  '浜松ドライバーズアカデミー',
-  '太田自動車教習所',
-  '苫小牧ドライビングスクール',
-];
-
-const pick = (random, list) => list[Math.floor(random() * list.length)];
-const roundTo = (value, step) => Math.round(value / step) * step;
 const dayIso = (base, days) => new Date(Date.parse(base) + days * 86_400_000).toISOString();
 
 const EPOCH = '2026-10-01T00:00:00.000Z';
 
-export function demoJobs() {
-  const random = seededRandom(20261001);
-  return Array.from({ length: 24 }, (_, i) => {
-    const place = pick(random, PLACES);
-    const kind = pick(random, VEHICLES);
-    const work = pick(random, WORK);
-    const min = roundTo(kind.salaryMin + random() * 20_000, 5_000);
-    const max = roundTo(kind.salaryMax + random() * 30_000, 5_000);
-    return {
-      id: `job_${String(i + 1).padStart(3, '0')}`,
-      title: `${kind.vehicle}ドライバー（${work}）`,
-      companyName: pick(random, COMPANIES),
-      prefecture: place.prefecture,
-      prefectureEn: place.prefectureEn,
-      city: place.city,
-      location: { lat: place.lat, lng: place.lng },
-      vehicleType: kind.vehicle,
-      licenceRequired: kind.licence,
-      salaryMin: min,
-      salaryMax: max,
-      salary: `月給 ¥${min.toLocaleString('ja-JP')}〜¥${max.toLocaleString('ja-JP')}`,
-      visaSupport: random() < 0.6 ? ['特定技能', '技術・人文知識・国際業務'] : ['特定技能'],
-      housing: random() < 0.5,
-      status: 'active',
-      createdAt: dayIso(EPOCH, i * 2),
-    };
-  });
-}
+/** 2,000 jobs over all 47 prefectures (listingData.mjs). */
+export const demoJobs = () => generateJobs();
 
-export function demoSchools() {
-  const random = seededRandom(20261002);
-  return SCHOOLS.map((name, i) => {
-    const place = PLACES.find((p) => name.startsWith(p.city.replace('市', ''))) ?? PLACES[i % PLACES.length];
-    return {
-      id: `school_${String(i + 1).padStart(3, '0')}`,
-      name,
-      designated: true,
-      prefecture: place.prefecture,
-      city: place.city,
-      location: { lat: place.lat, lng: place.lng },
-      courses: ['大型', '中型', '牽引', '外免切替'].filter(() => random() < 0.75),
-      foreignLanguageSupport: ['en', ...(random() < 0.5 ? ['vi'] : []), ...(random() < 0.4 ? ['ne'] : [])],
-      priceFrom: roundTo(180_000 + random() * 200_000, 10_000),
-      createdAt: dayIso(EPOCH, i),
-    };
-  });
-}
+/** 300 driving schools over all 47 prefectures (listingData.mjs). */
+export const demoSchools = () => generateSchools();
 
 export function demoContent() {
   return {

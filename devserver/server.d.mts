@@ -122,6 +122,9 @@ export interface DevStore {
   document(name: string): unknown;
   setDocument(name: string, body: unknown): void;
   list(kind: string, options?: { limit?: number; offset?: number }): { items: unknown[]; total: number };
+  records(kind: 'job' | 'school'): readonly Record<string, unknown>[];
+  record(kind: 'job' | 'school', id: string): Record<string, unknown> | null;
+  putRecord(kind: 'job' | 'school', record: Record<string, unknown>): void;
   reset(): void;
   close(): void;
 }
@@ -157,8 +160,34 @@ export interface DevUpdates {
   reset(): void;
 }
 
+export type ListingKind = 'job' | 'school';
+export type ListingRecord = Record<string, unknown> & { id: string | number };
+
+export interface ListingMode {
+  /** Answer bare arrays without cursor or server time. */
+  legacy: boolean;
+  /** Every page names the cursor it was asked for. */
+  repeatCursor: boolean;
+  /** Pages hold at most this many records (null: as asked). */
+  maxPage: number | null;
+}
+
+/** The job and school listings, as the admin API's /__admin/listings paths steer them. */
+export interface DevListings {
+  readonly mode: ListingMode;
+  /** Adds or replaces a record (a new `updatedAt`); throws without an id. */
+  upsert(kind: ListingKind, record: ListingRecord): ListingRecord;
+  change(kind: ListingKind, id: string, fields: Record<string, unknown>): ListingRecord | null;
+  /** Leaves a tombstone: status "deleted", `isActive` false, a new `updatedAt`. */
+  remove(kind: ListingKind, id: string): ListingRecord | null;
+  restore(kind: ListingKind, id: string): ListingRecord | null;
+  active(kind: ListingKind): ListingRecord[];
+  reset(): void;
+}
+
 export interface DevServer {
   server: Server;
+  listings: DevListings;
   updates: DevUpdates;
   store: DevStore;
   auth: DevAuth;

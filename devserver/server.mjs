@@ -24,6 +24,8 @@
 //   GET|PUT /__admin/codes     code settings {resendAfterSec, expiresInSec, maxAttempts, sendLimit, delayed}
 //   GET    /__admin/codes/last?email=   the live code last sent to the address {code, sessionId, expiresAt, attempts}
 //   GET    /__admin/codes/mails         the notification mails received
+//   GET|PUT /__admin/listings, POST|PATCH|DELETE /__admin/listings/:kind[/:id]   the job and school
+//          listings and how the list answers behave (routes/listings.mjs)
 // Request bodies in the log have their password, token and one-time code values blanked.
 import { randomBytes } from 'node:crypto';
 import { createServer as createHttpServer } from 'node:http';
@@ -32,6 +34,7 @@ import { dirname, extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createAuth } from './routes/auth.mjs';
 import { createCodes } from './routes/codes.mjs';
+import { createListings } from './routes/listings.mjs';
 import { handlePostal, resetPostal } from './routes/postal.mjs';
 import { createUpdates } from './routes/updates.mjs';
 import { createScripts, readRule } from './scripting.mjs';
@@ -183,6 +186,7 @@ export function createDevServer({
   const auth = createAuth({ store, jwtSecret, now, codes, accessTtlSeconds, refreshTtlSeconds });
   const scripts = createScripts();
   const updates = createUpdates();
+  const listings = createListings({ store, now });
   const requests = [];
   let seq = 0;
 
@@ -213,14 +217,8 @@ export function createDevServer({
       return sendJson(res, 200, { ...content, appConfig: store.document('app-config') }, corsHeaders(req));
     }
     if (path === '/api/app-config' && req.method === 'GET') return sendJson(res, 200, store.document('app-config') ?? {}, corsHeaders(req));
-    for (const [route, kind, field] of [['/api/jobs', 'job', 'jobs'], ['/api/schools', 'school', 'schools']]) {
-      if (path === route && req.method === 'GET') {
-        const limit = Math.min(100, Math.max(1, Number.parseInt(url.searchParams.get('limit') ?? '20', 10) || 20));
-        const page = Math.max(1, Number.parseInt(url.searchParams.get('page') ?? '1', 10) || 1);
-        const { items, total } = store.list(kind, { limit, offset: (page - 1) * limit });
-        return sendJson(res, 200, { success: true, [field]: items, total, page, limit }, corsHeaders(req));
-      }
-    }
+    const listed = listings.handle(req, url);
+    if (listed) return sendJson(res, listed[0], listed[1], corsHeaders(req));
     if (path.startsWith('/api/auth/')) {
       const answer = await auth.handle(req, path, body);
       if (answer) return sendJson(res, answer[0], answer[1], { ...answer[2], ...corsHeaders(req) });
@@ -243,6 +241,10 @@ export function createDevServer({
     if (path === '/scripts' && req.method === 'DELETE') return (scripts.clear(), sendJson(res, 200, { ok: true }));
     if (path === '/requests' && req.method === 'GET') return sendJson(res, 200, { requests });
     if (path === '/requests' && req.method === 'DELETE') return (requests.length = 0, sendJson(res, 200, { ok: true }));
+    if (path === '/listings' || path.startsWith('/listings/')) {
+      const [status, answer] = listings.admin(req.method, path.slice('/listings'.length), parsed.value);
+      return sendJson(res, status, answer);
+    }
     if (path === '/auth' || path.startsWith('/auth/')) return authAdmin(req, res, path.slice('/auth'.length), parsed.value ?? {});
     if (path === '/codes' || path.startsWith('/codes/')) return codesAdmin(req, res, url, path.slice('/codes'.length), parsed.value ?? {});
     if (path === '/updates' && req.method === 'GET') return sendJson(res, 200, { release: updates.release });
@@ -257,6 +259,7 @@ export function createDevServer({
     }
     if (path === '/reset' && req.method === 'POST') {
       store.reset();
+      listings.reset();
       auth.reset();
       codes.reset();
       updates.reset();
@@ -399,6 +402,8 @@ export function createDevServer({
     codes,
     /** The desktop update feed: setRelease, release, downloads (the admin API's /updates). */
     updates,
+    /** Job and school listings: upsert, change, remove, restore, active, mode (the admin API's /listings). */
+    listings,
     /** The request log, oldest first (the admin API's /requests). */
     requests,
     clearRequests() {

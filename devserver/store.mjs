@@ -6,7 +6,7 @@ import { demoAppConfig, demoContent, demoJobs, demoSchools, demoUsers } from './
 import { hashPasswordSync, verifyPasswordSync } from './passwords.mjs';
 import { DEFAULT_DEMO_PASSWORD } from './settings.mjs';
 
-const SCHEMA_VERSION = 2;
+const SCHEMA_VERSION = 3;
 
 // Hashing is slow by design: the demo accounts share one salted hash of their (published) common
 // password, made once per process and password.
@@ -73,6 +73,7 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
   );
   const listRecords = db.prepare('SELECT body FROM records WHERE kind = ? ORDER BY created_at DESC, id LIMIT ? OFFSET ?');
   const countRecords = db.prepare('SELECT COUNT(*) AS n FROM records WHERE kind = ?');
+  const allRecords = db.prepare('SELECT body FROM records WHERE kind = ?');
   const putRecord = db.prepare('INSERT OR REPLACE INTO records (kind, id, body, created_at) VALUES (?, ?, ?, ?)');
 
   const userByEmail = db.prepare('SELECT * FROM users WHERE email = ?');
@@ -124,6 +125,20 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
     })();
   }
 
+  // Parsed records by kind, kept until the next write: the listing routes filter them per request.
+  const parsed = new Map();
+  const parsedOf = (kind) => {
+    if (!parsed.has(kind)) {
+      const list = allRecords.all(kind).map((row) => JSON.parse(row.body));
+      parsed.set(kind, { list, at: new Map(list.map((record, i) => [String(record.id), i])) });
+    }
+    return parsed.get(kind);
+  };
+  const seedAndForget = () => {
+    seed();
+    parsed.clear();
+  };
+
   return {
     document(name) {
       const row = getDoc.get(name);
@@ -137,6 +152,23 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
         items: listRecords.all(kind, limit, offset).map((row) => JSON.parse(row.body)),
         total: countRecords.get(kind).n,
       };
+    },
+    /** Every record of the kind (a shared array: do not change it). */
+    records(kind) {
+      return parsedOf(kind).list;
+    },
+    /** One record by id, or null. */
+    record(kind, id) {
+      const { list, at } = parsedOf(kind);
+      return at.has(id) ? list[at.get(id)] : null;
+    },
+    /** Adds or replaces a record by its id. */
+    putRecord(kind, record) {
+      putRecord.run(kind, String(record.id), JSON.stringify(record), String(record.createdAt ?? ''));
+      const { list, at } = parsedOf(kind);
+      const id = String(record.id);
+      if (at.has(id)) list[at.get(id)] = record;
+      else at.set(id, list.push(record) - 1);
     },
     /** Accounts, sessions and refresh-token hashes (a user carries `passwordHash`, `status`, `until`, `reason`). */
     auth: {
@@ -172,7 +204,7 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
       sessionCounts: () => countSessions.get(),
     },
     /** Back to the demo data. */
-    reset: () => seed(),
+    reset: seedAndForget,
     close: () => db.close(),
   };
 }

@@ -5,6 +5,8 @@
 //                          server, over a bare fetch of the same URL in the same run
 //   normalize_jobs_vs_parse  time to normalise 10,000 varied server job records over the time to
 //                          JSON.parse their payload, same run (tools/bench-listings.mjs)
+//   match_10k_vs_scan      a prefecture + city + station + text filter over 10,000 listings with
+//                          warm caches, over a bare substring scan of their texts (tools/bench-search.mjs)
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -12,6 +14,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { brotliCompressSync, constants } from 'node:zlib';
 import { normalizeJobsVsParse } from './bench-listings.mjs';
+import { matchVsScan } from './bench-search.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '..');
@@ -143,3 +146,4 @@ async function pipelineOverheadUs() {
 console.log(`client_first_paint_kb: ${firstPaintKb().toFixed(1)}`);
 console.log(`pipeline_overhead_us: ${Math.round(await pipelineOverheadUs())}`);
 console.log(`normalize_jobs_vs_parse: ${(await normalizeJobsVsParse()).toFixed(2)}`);
+console.log(`match_10k_vs_scan: ${(await matchVsScan()).toFixed(2)}`);

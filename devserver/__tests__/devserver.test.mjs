@@ -28,8 +28,8 @@ describe('store', () => {
     const b = await start(freshDir());
     const jobsA = await (await fetch(`${a.base}/api/jobs?limit=100`)).json();
     const jobsB = await (await fetch(`${b.base}/api/jobs?limit=100`)).json();
-    assert.equal(jobsA.total, 24);
-    assert.deepEqual(jobsA.jobs, jobsB.jobs);
+    assert.equal(jobsA.total, 2000);
+    assert.deepEqual(jobsA.items, jobsB.items);
     await b.dev.close();
 
     const put = await fetch(`${a.base}/__admin/content`, { method: 'PUT', body: JSON.stringify({ flags: { maintenance: true } }) });
