@@ -7,7 +7,7 @@ import { compareListingsNewestFirst } from '../listings/listingOrder';
 import { ownsJobListing, type ListingUser } from '../listings/listingOwnership';
 import { TOP_JOB_CATEGORY, JOB_SUBCATEGORIES } from '../jobCategories';
 import { cachedMonthlyEstimate } from './salaryEstimate';
-import { BENEFIT_TESTS, hasFeature, inTimeSlots, langLevelRank, requiredLangRank, type Listing } from './listingTraits';
+import { BENEFIT_TESTS, F, hasFeature, inTimeSlots, langLevelRank, requiredLangRank, type Listing } from './listingTraits';
 
 export type Segment = 'all' | 'international' | 'permanent' | 'hourly';
 export type SortBy = 'newest' | 'salary_high' | 'salary_low';
@@ -112,21 +112,22 @@ const AGENCY_WORDS = 'agency 人材紹介 agentlik агентство';
 const haystacks = new WeakMap<object, Map<string, string>>();
 
 /** The text a listing is searched in, in the user's language. */
-export function listingSearchHaystack(l: Listing & object, language: string): string {
+export function listingSearchHaystack(l: Listing, language: string): string {
   let perLanguage = haystacks.get(l);
   const hit = perLanguage?.get(language);
   if (hit !== undefined) return hit;
-  const disclosure = typeof l.agencyDisclosure === 'object' && l.agencyDisclosure !== null ? (l.agencyDisclosure as Listing) : {};
-  const tags = Array.isArray(l.tags) ? l.tags.map(str).join(' ') : '';
+  const disclosure = typeof F(l).agencyDisclosure === 'object' && F(l).agencyDisclosure !== null ? (F(l).agencyDisclosure as Readonly<Record<string, unknown>>) : {};
+  const rawTags = F(l).tags;
+  const tags = Array.isArray(rawTags) ? rawTags.map(str).join(' ') : '';
   const parts = [
-    str(l.title),
-    str(l.company),
+    str(F(l).title),
+    str(F(l).company),
     str(disclosure.agencyName),
     str(disclosure.licenseNumber),
-    l.listingSource === 'agency' ? AGENCY_WORDS : '',
+    F(l).listingSource === 'agency' ? AGENCY_WORDS : '',
     buildLocationSearchText(l, language),
-    str(l.description),
-    str(l.salary),
+    str(F(l).description),
+    str(F(l).salary),
     tags,
   ];
   const text = normalizeSearchText(parts.join(' '));
@@ -136,19 +137,19 @@ export function listingSearchHaystack(l: Listing & object, language: string): st
 }
 
 export function isVerifiedListing(l: Listing): boolean {
-  const status = str(l.verificationStatus);
+  const status = str(F(l).verificationStatus);
   if (status !== '' && status !== 'verified') return false;
-  const contract = l.isContractVerified === true || status === 'verified';
-  if ((l.corporateNumberVerified === true || l.registryChecked === true) && !contract) return false;
-  if (l.isContractVerified === false && l.verified !== true) return false;
-  return contract || l.authorVerified === true || l.verified === true;
+  const contract = F(l).isContractVerified === true || status === 'verified';
+  if ((F(l).corporateNumberVerified === true || F(l).registryChecked === true) && !contract) return false;
+  if (F(l).isContractVerified === false && F(l).verified !== true) return false;
+  return contract || F(l).authorVerified === true || F(l).verified === true;
 }
 
 const EMPLOYMENT_ALIASES: Readonly<Record<string, string>> = { emp_full: 'fulltime', emp_part: 'parttime', emp_contract: 'contract' };
-const employmentOf = (l: Listing) => EMPLOYMENT_ALIASES[str(l.type)] ?? str(l.type);
+const employmentOf = (l: Listing) => EMPLOYMENT_ALIASES[str(F(l).type)] ?? str(F(l).type);
 
 function segmentPasses(l: Listing, segment: Segment): boolean {
-  if (segment === 'international') return l.isInternational === true;
+  if (segment === 'international') return F(l).isInternational === true;
   if (segment === 'permanent') return employmentOf(l) === 'fulltime';
   if (segment === 'hourly') return employmentOf(l) === 'parttime' || employmentOf(l) === 'contract';
   return true;
@@ -159,12 +160,12 @@ const TOP_CATEGORIES: ReadonlyMap<string, ReadonlySet<string>> = new Map([
 ]);
 
 function categoryPasses(l: Listing, categories: readonly string[]): boolean {
-  const own = [str(l.category), str(l.subcategory)].filter(Boolean);
+  const own = [str(F(l).category), str(F(l).subcategory)].filter(Boolean);
   return categories.some((c) => own.includes(c) || own.some((o) => TOP_CATEGORIES.get(c)?.has(o) === true));
 }
 
 /** The whole test for one filter state, compiled once and run over a long list. */
-export function createFeedFilter(state: FeedFilterState, context: FeedFilterContext): (listing: Listing & object) => boolean {
+export function createFeedFilter(state: FeedFilterState, context: FeedFilterContext): (listing: Listing) => boolean {
   const query = usableSearchText(state.searchQuery);
   const textTest = query ? createSearchTextMatcher(query) : null;
   const cities = [...(state.selectedCity !== 'all' && state.selectedCity ? [state.selectedCity] : []), ...state.selectedCitiesList];
@@ -185,16 +186,17 @@ export function createFeedFilter(state: FeedFilterState, context: FeedFilterCont
   const blocked = context.blocked;
 
   return (l) => {
-    if (blocked.size && (blocked.has(str(l.id)) || blocked.has(str(l.companyId)) || blocked.has(str(l.authorId)))) return false;
+    if (blocked.size && (blocked.has(str(F(l).id)) || blocked.has(str(F(l).companyId)) || blocked.has(str(F(l).authorId)))) return false;
     if (state.verifiedOnly && !isVerifiedListing(l)) return false;
     if (context.role === 'agency' && state.agencyFilter !== 'all') {
-      if (state.agencyFilter === 'pitch_welcome' && l.acceptsAgencyPitches !== true) return false;
-      if (state.agencyFilter === 'own_mandates' && !(ownsJobListing(l, context.user) || userIds.includes(str(l.agencyUserId)))) return false;
+      if (state.agencyFilter === 'pitch_welcome' && F(l).acceptsAgencyPitches !== true) return false;
+      if (state.agencyFilter === 'own_mandates' && !(ownsJobListing(l, context.user) || userIds.includes(str(F(l).agencyUserId)))) return false;
     }
     if (!segmentPasses(l, state.activeSegment)) return false;
     if (textTest && !textTest(listingSearchHaystack(l, context.language))) return false;
     if (licenses.size) {
-      const own = [...(Array.isArray(l.licenses) ? l.licenses.map(str) : []), str(l.license)].filter(Boolean);
+      const list = F(l).licenses;
+      const own = [...(Array.isArray(list) ? list.map(str) : []), str(F(l).license)].filter(Boolean);
       if (!own.some((v) => licenses.has(v))) return false;
     }
     if (levelRank < requiredLangRank(l)) return false;
@@ -202,10 +204,10 @@ export function createFeedFilter(state: FeedFilterState, context: FeedFilterCont
     if (state.minSalary > 0 && cachedMonthlyEstimate(l) < state.minSalary) return false;
     if (!location(l)) return false;
     if (state.selectedJobCategories.length && !categoryPasses(l, state.selectedJobCategories)) return false;
-    if (state.selectedSubcategories.length && !state.selectedSubcategories.some((s) => s === str(l.subcategory) || s === str(l.category))) return false;
+    if (state.selectedSubcategories.length && !state.selectedSubcategories.some((s) => s === str(F(l).subcategory) || s === str(F(l).category))) return false;
     if (types.size && !types.has(employmentOf(l))) return false;
     if (state.selectedDurations.length) {
-      const duration = str(l.duration);
+      const duration = str(F(l).duration);
       if (!state.selectedDurations.some((d) => (d === 'long' ? duration === 'long' || duration === '' : d === duration))) return false;
     }
     if (state.selectedTimeSlots.length && !inTimeSlots(l, state.selectedTimeSlots)) return false;
@@ -215,14 +217,14 @@ export function createFeedFilter(state: FeedFilterState, context: FeedFilterCont
 }
 
 /** The listings in the chosen order; equal salaries keep their list order. */
-export function sortFeed<T extends Listing & object>(listings: readonly T[], sortBy: SortBy): T[] {
+export function sortFeed<T extends Listing>(listings: readonly T[], sortBy: SortBy): T[] {
   if (sortBy === 'newest') return [...listings].sort(compareListingsNewestFirst);
   const sign = sortBy === 'salary_high' ? -1 : 1;
   return [...listings].sort((a, b) => sign * (cachedMonthlyEstimate(a) - cachedMonthlyEstimate(b)));
 }
 
 /** Filter then sort. */
-export function applyFeedFilter<T extends Listing & object>(listings: readonly T[], state: FeedFilterState, context: FeedFilterContext): T[] {
+export function applyFeedFilter<T extends Listing>(listings: readonly T[], state: FeedFilterState, context: FeedFilterContext): T[] {
   const test = createFeedFilter(state, context);
   return sortFeed(listings.filter(test), state.sortBy);
 }

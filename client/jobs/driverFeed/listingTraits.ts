@@ -2,7 +2,11 @@
 // texts: benefits, job features, the Japanese level it asks for and the hour work starts.
 // Listings come from many posting forms over the years, so every field is read loosely.
 
-export type Listing = Readonly<Record<string, unknown>>;
+/** Any listing record; fields are read loosely. */
+export type Listing = object;
+
+/** The listing's fields, for reading. */
+export const F = (l: object): Readonly<Record<string, unknown>> => l as Readonly<Record<string, unknown>>;
 
 const text = (value: unknown): string =>
   typeof value === 'string' ? value : typeof value === 'number' ? String(value) : Array.isArray(value) ? value.map(text).join(' ') : '';
@@ -12,19 +16,19 @@ const has = (haystack: string, needles: readonly string[]) => needles.some((n) =
 const word = (haystack: string, w: string) => new RegExp(`(^|[^a-z])${w}([^a-z]|$)`).test(haystack);
 
 /** The listing's `features`, `benefits` and `tags` joined. */
-export const featuresText = (l: Listing): string => [text(l.features), text(l.benefits), text(l.tags)].join(' ');
+export const featuresText = (l: Listing): string => [text(F(l).features), text(F(l).benefits), text(F(l).tags)].join(' ');
 
 // ---- benefits -------------------------------------------------------------------------------
 
 const HOUSING_NONE = new Set(['housing_none', 'hou_none', 'dorm_none', 'none']);
 
 export function offersHousing(l: Listing): boolean {
-  const value = text(l.housing).trim();
+  const value = text(F(l).housing).trim();
   if (!value || HOUSING_NONE.has(value.toLowerCase())) return false;
   return !has(value.toLowerCase(), ["yo'q", 'なし', '寮なし']);
 }
 
-const foreignerValues = (l: Listing): string[] => [...list(l.foreigners), ...list(l.foreignerSupport)].map((v) => v.trim()).filter(Boolean);
+const foreignerValues = (l: Listing): string[] => [...list(F(l).foreigners), ...list(F(l).foreignerSupport)].map((v) => v.trim()).filter(Boolean);
 
 export function welcomesForeigners(l: Listing): boolean {
   const values = foreignerValues(l);
@@ -32,21 +36,21 @@ export function welcomesForeigners(l: Listing): boolean {
 }
 
 export function offersBonus(l: Listing): boolean {
-  const value = text(l.bonus).trim();
+  const value = text(F(l).bonus).trim();
   if (!value || value === 'bonus_none' || value === 'bon_none') return false;
   return !(value.includes('なし') || value.includes("Yo'q") || value.includes('No Bonus'));
 }
 
 export function offersInsurance(l: Listing): boolean {
-  const value = text(l.insurance).trim();
+  const value = text(F(l).insurance).trim();
   return (value.startsWith('insurance_') || value.startsWith('ins_')) && value !== 'insurance_none' && value !== 'ins_none';
 }
 
 const RETENTION_TAGS = ['retention_bonus', 'career_bonus', '定着支援', '資格取得支援'];
 
 export function offersSignOn(l: Listing): boolean {
-  if (text(l.bonus).trim() === 'bonus_signon' || l.retentionBenefit === true || (typeof l.retentionBenefit === 'string' && l.retentionBenefit !== '')) return true;
-  return list(l.tags).some((tag) => RETENTION_TAGS.some((w) => tag.includes(w)));
+  if (text(F(l).bonus).trim() === 'bonus_signon' || F(l).retentionBenefit === true || (typeof F(l).retentionBenefit === 'string' && F(l).retentionBenefit !== '')) return true;
+  return list(F(l).tags).some((tag) => RETENTION_TAGS.some((w) => tag.includes(w)));
 }
 
 export const BENEFIT_TESTS: Readonly<Record<string, (l: Listing) => boolean>> = {
@@ -54,7 +58,7 @@ export const BENEFIT_TESTS: Readonly<Record<string, (l: Listing) => boolean>> = 
   foreigner: welcomesForeigners,
   bonus: offersBonus,
   insurance: offersInsurance,
-  international: (l) => l.isInternational === true,
+  international: (l) => F(l).isInternational === true,
   signon_bonus: offersSignOn,
 };
 
@@ -86,12 +90,12 @@ const HOUR_KEYWORDS: readonly [readonly string[], readonly string[], number][] =
 
 /** The hour (0-23) work starts, or null when nothing says. */
 export function startHourOf(l: Listing): number | null {
-  const start = /\d{1,2}/.exec(text(l.startTime).normalize('NFKC'));
+  const start = /\d{1,2}/.exec(text(F(l).startTime).normalize('NFKC'));
   if (start) {
     const hour = Number(start[0]);
     if (hour <= 24) return hour % 24;
   }
-  const hoursText = HOUR_TEXT_FIELDS.map((f) => text(l[f])).join(' ').normalize('NFKC');
+  const hoursText = HOUR_TEXT_FIELDS.map((f) => text(F(l)[f])).join(' ').normalize('NFKC');
   const clock = /(?<!\d)(\d{1,2})\s*[:時]/g;
   for (let m = clock.exec(hoursText); m; m = clock.exec(hoursText)) {
     const hour = Number(m[1]);
@@ -123,70 +127,70 @@ export function inTimeSlots(l: Listing, slots: readonly string[]): boolean {
 
 // ---- features ---------------------------------------------------------------------------------
 
-const isAgencyListing = (l: Listing) => l.listingSource === 'agency' || l.postedByRole === 'agency';
-const hasDisclosure = (l: Listing) => typeof l.agencyDisclosure === 'object' && l.agencyDisclosure !== null;
-const tracks = (l: Listing) => list(l.allowedTracks);
-const lanes = (l: Listing) => list(l.acceptedSswLanes);
+const isAgencyListing = (l: Listing) => F(l).listingSource === 'agency' || F(l).postedByRole === 'agency';
+const hasDisclosure = (l: Listing) => typeof F(l).agencyDisclosure === 'object' && F(l).agencyDisclosure !== null;
+const tracks = (l: Listing) => list(F(l).allowedTracks);
+const lanes = (l: Listing) => list(F(l).acceptedSswLanes);
 const VISA_VALUES = ['foreigners_visa', 'foreigners_visa_renew', 'for_visa'];
 const hasVisaValue = (l: Listing) => foreignerValues(l).some((v) => VISA_VALUES.includes(v));
-const desc = (l: Listing) => text(l.description);
-const hoursValue = (l: Listing) => lower(l.hours).trim();
+const desc = (l: Listing) => text(F(l).description);
+const hoursValue = (l: Listing) => lower(F(l).hours).trim();
 
-const trackB = (l: Listing) => tracks(l).includes('TRACK_B_IN_JP_CONVERT') || lanes(l).includes('B') || hasVisaValue(l) || l.isInternational === true;
-const trackA = (l: Listing) => tracks(l).includes('TRACK_A_OVERSEAS_SSW') || lanes(l).includes('A') || l.isInternational === true;
+const trackB = (l: Listing) => tracks(l).includes('TRACK_B_IN_JP_CONVERT') || lanes(l).includes('B') || hasVisaValue(l) || F(l).isInternational === true;
+const trackA = (l: Listing) => tracks(l).includes('TRACK_A_OVERSEAS_SSW') || lanes(l).includes('A') || F(l).isInternational === true;
 
-const payTexts = (l: Listing) => [text(l.payType), text(l.salaryType), text(l.salary), featuresText(l)].join(' ');
+const payTexts = (l: Listing) => [text(F(l).payType), text(F(l).salaryType), text(F(l).salary), featuresText(l)].join(' ');
 
 const AT_IN_DESCRIPTION = /(?:^|[^A-Za-z0-9])AT(?:限定|車|免許|可|OK)?(?:[^A-Za-z0-9]|$)/;
 const HIGHWAY_DENIED = /高速(?:道路|利用|走行|乗務)?[はの]?(?:なし|無し|不可|使いません|使用しません|乗りません|不使用|利用しません|ありません)/;
 
 /** Whether the job lets the driver use expressways (at the company's cost). */
 export function allowsHighway(l: Listing): boolean {
-  if (l.highwayOk === true) return true;
-  if (l.highwayOk === false) return false;
+  if (F(l).highwayOk === true) return true;
+  if (F(l).highwayOk === false) return false;
   const d = desc(l);
   return d.includes('高速') && !HIGHWAY_DENIED.test(d);
 }
 
-const loading = (method: string, mark: string) => (l: Listing) => lower(l.loadingMethod) === method || desc(l).includes(mark);
+const loading = (method: string, mark: string) => (l: Listing) => lower(F(l).loadingMethod) === method || desc(l).includes(mark);
 
 export const FEATURE_TESTS: Readonly<Record<string, (l: Listing) => boolean>> = {
   direct_only: (l) => !isAgencyListing(l) && !hasDisclosure(l),
-  agency_supported: (l) => isAgencyListing(l) || hasDisclosure(l) || l.acceptsAgencyPitches === true,
+  agency_supported: (l) => isAgencyListing(l) || hasDisclosure(l) || F(l).acceptsAgencyPitches === true,
   track_c: (l) => tracks(l).length === 0 || tracks(l).includes('TRACK_C_JP_READY'),
   track_b: trackB,
   track_a: trackA,
   visa_support: hasVisaValue,
   foreigner_welcome: welcomesForeigners,
   no_experience: (l) =>
-    l.noExperienceOk === true ||
-    l.experienceRequired === false ||
+    F(l).noExperienceOk === true ||
+    F(l).experienceRequired === false ||
     foreignerValues(l).includes('foreigners_ok') ||
-    text(l.title).includes('未経験') ||
+    text(F(l).title).includes('未経験') ||
     desc(l).includes('未経験'),
-  daily_pay: (l) => lower(l.payType) === 'daily' || has(payTexts(l), ['日払い', '日給']) || word(payTexts(l).toLowerCase(), 'daily'),
-  weekly_pay: (l) => lower(l.payType) === 'weekly' || payTexts(l).includes('週払い') || word(payTexts(l).toLowerCase(), 'weekly'),
+  daily_pay: (l) => lower(F(l).payType) === 'daily' || has(payTexts(l), ['日払い', '日給']) || word(payTexts(l).toLowerCase(), 'daily'),
+  weekly_pay: (l) => lower(F(l).payType) === 'weekly' || payTexts(l).includes('週払い') || word(payTexts(l).toLowerCase(), 'weekly'),
   transport_paid: (l) =>
-    l.transportPaid === true || has(featuresText(l).toLowerCase(), ['transport', '交通費']) || text(l.commute).includes('交通費支給') || desc(l).includes('交通費支給'),
+    F(l).transportPaid === true || has(featuresText(l).toLowerCase(), ['transport', '交通費']) || text(F(l).commute).includes('交通費支給') || desc(l).includes('交通費支給'),
   dormitory: offersHousing,
   insurance: offersInsurance,
   promotion: (l) =>
-    l.promotion === true || has(`${featuresText(l)} ${desc(l)}`.toLowerCase(), ['promotion', 'fulltime_conversion', '正社員登用', '昇格', 'キャリアアップ']),
+    F(l).promotion === true || has(`${featuresText(l)} ${desc(l)}`.toLowerCase(), ['promotion', 'fulltime_conversion', '正社員登用', '昇格', 'キャリアアップ']),
   tokutei_ginou: (l) =>
-    l.isInternational === true || lanes(l).length > 0 || trackA(l) || trackB(l) || has(`${text(l.title)} ${desc(l)} ${featuresText(l)}`, ['特定技能']),
-  signon_bonus: (l) => text(l.bonus).trim() === 'bonus_signon' || l.retentionBenefit === true || has(featuresText(l), RETENTION_TAGS),
+    F(l).isInternational === true || lanes(l).length > 0 || trackA(l) || trackB(l) || has(`${text(F(l).title)} ${desc(l)} ${featuresText(l)}`, ['特定技能']),
+  signon_bonus: (l) => text(F(l).bonus).trim() === 'bonus_signon' || F(l).retentionBenefit === true || has(featuresText(l), RETENTION_TAGS),
   shift_day: (l) => ['day', 'daytime', 'time_day', 'wh_day'].includes(hoursValue(l)) || desc(l).includes('日勤'),
   shift_night: (l) => ['night', 'midnight', 'time_night', 'wh_night'].includes(hoursValue(l)) || has(desc(l), ['夜勤', '深夜']),
   shift_rotation: (l) => ['shift', 'time_shift', 'time_flex', 'wh_shift', 'wh_flex'].includes(hoursValue(l)) || desc(l).includes('シフト'),
-  off_2days_full: (l) => text(l.dayOff).trim() === 'do_weekend' || text(l.dayOff).normalize('NFKC').includes('2') || desc(l).normalize('NFKC').includes('完全週休2日'),
-  off_paid: (l) => l.hasPaidLeave === true || desc(l).includes('有給'),
+  off_2days_full: (l) => text(F(l).dayOff).trim() === 'do_weekend' || text(F(l).dayOff).normalize('NFKC').includes('2') || desc(l).normalize('NFKC').includes('完全週休2日'),
+  off_paid: (l) => F(l).hasPaidLeave === true || desc(l).includes('有給'),
   truck_at: (l) => {
-    const truck = text(l.truckType);
+    const truck = text(F(l).truckType);
     return /(?:^|[^A-Za-z])AT(?:[^A-Za-z]|$)/.test(truck) || truck.includes('オートマ') || AT_IN_DESCRIPTION.test(desc(l)) || desc(l).includes('オートマ');
   },
-  truck_etc_navi: (l) => l.hasNavi === true || has(desc(l), ['カーナビ', 'ETC']),
-  truck_camera: (l) => l.hasCamera === true || has(desc(l), ['バックカメラ', 'ドラレコ']),
-  truck_dedicated: (l) => l.dedicatedTruck === true || desc(l).includes('専用車'),
+  truck_etc_navi: (l) => F(l).hasNavi === true || has(desc(l), ['カーナビ', 'ETC']),
+  truck_camera: (l) => F(l).hasCamera === true || has(desc(l), ['バックカメラ', 'ドラレコ']),
+  truck_dedicated: (l) => F(l).dedicatedTruck === true || desc(l).includes('専用車'),
   load_pallet: loading('pallet', 'パレット'),
   load_forklift: loading('forklift', 'フォークリフト'),
   load_hand: loading('hand', '手積み'),

@@ -1,0 +1,425 @@
+// The jobs tab: the feed store's listings searched, filtered and sorted, ten cards at a time,
+// with the filter drawer, the "new jobs" pill and the job map.
+import { lazy, Suspense } from 'preact/compat';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'preact/hooks';
+import type { InterfaceLanguage } from '../../core/i18n/languages';
+import { sessionStore, type SafeStorage } from '../../core/storage/safeStorage';
+import type { JobFeedStore } from '../feed/jobFeedStore';
+import { useJobFeed } from '../feed/useJobFeed';
+import type { JobListing } from '../listings/jobListing';
+import type { GeoPosition } from '../search/locationFilter';
+import type { FeedApplication, FeedUser } from './cardRules';
+import { FeedCard, SkeletonCard, type CardHandlers } from './FeedCard';
+import {
+  applyFeedFilter,
+  createFeedFilter,
+  DEFAULT_FILTERS,
+  idleFilterReasons,
+  isFilterActive,
+  type FeedFilterContext,
+  type FeedFilterState,
+  type UserRoleName,
+} from './feedFilter';
+import { feedText } from './feedMessages';
+import { FilterDrawer } from './FilterDrawer';
+import { activeFilterChips } from './filterChips';
+import { nextVisibleCount, PAGE_STEP, pagingDecision, SENTINEL_MARGIN_PX } from './feedPaging';
+import { requestPosition, type LocationState } from './geolocation';
+import { readSavedFilters, startFilters, writeSavedFilters } from './savedFilters';
+import './driverFeed.css';
+
+const JobMap = lazy(() => import('./JobMap').then((m) => ({ default: m.JobMap })));
+
+/** The filter fields the application shell keeps across tab switches. */
+export type ShellFilterFields = Pick<FeedFilterState, 'searchQuery' | 'activeSegment' | 'selectedLicenses' | 'selectedBenefits' | 'minSalary' | 'selectedPrefecture'>;
+
+export const BLOCKED_TARGETS_EVENT = 'tenvo:blocked-targets-changed';
+
+export interface DriverFeedProps {
+  readonly store: JobFeedStore;
+  /** The visible job list; the store's listings when not given. */
+  readonly jobs?: readonly JobListing[];
+  readonly role: UserRoleName;
+  readonly user: FeedUser | null;
+  readonly lang: InterfaceLanguage;
+  readonly applications?: readonly FeedApplication[];
+  /** The shell's filter fields at start (the `q` of the start address goes in `searchQuery`). */
+  readonly shellFilters?: Partial<ShellFilterFields>;
+  readonly onShellFiltersChange?: (fields: ShellFilterFields) => void;
+  /** Job and company ids the user blocked; read again on "tenvo:blocked-targets-changed". */
+  readonly blockedTargets?: () => ReadonlySet<string>;
+  /** The shell is still loading the list. */
+  readonly loading?: boolean;
+  /** Grows when the user taps the active tab: closes the drawer and map, scrolls to the top. */
+  readonly scrollToTopSignal?: number;
+  readonly session?: SafeStorage;
+  readonly geolocation?: Geolocation | null;
+  /** The map's tile address, with {z}, {x} and {y}. */
+  readonly tileUrl?: string;
+  readonly onOpenJob: (job: JobListing) => void;
+  readonly onApply: (job: JobListing) => void;
+  readonly onRefer?: (job: JobListing) => void;
+  readonly onEditJob?: (job: JobListing) => void;
+  readonly onPostJob?: () => void;
+  readonly onOpenAgencyHub?: () => void;
+  readonly onPitch?: (job: JobListing) => void;
+  /** A visitor action that needs an account (apply, refer). */
+  readonly onRequireAuth?: (action: string, job: JobListing) => boolean;
+}
+
+const NO_BLOCKS: ReadonlySet<string> = new Set();
+const noop = () => {};
+
+const shellFieldsOf = (s: FeedFilterState): ShellFilterFields => ({
+  searchQuery: s.searchQuery,
+  activeSegment: s.activeSegment,
+  selectedLicenses: s.selectedLicenses,
+  selectedBenefits: s.selectedBenefits,
+  minSalary: s.minSalary,
+  selectedPrefecture: s.selectedPrefecture,
+});
+
+export function DriverFeed(props: DriverFeedProps) {
+  const { store, lang, role, user } = props;
+  const session = props.session ?? sessionStore;
+  const feed = useJobFeed(store);
+  const jobs = props.jobs ?? feed.jobs;
+  const [filters, setFilters] = useState<FeedFilterState>(() => startFilters(readSavedFilters(session), props.shellFilters ?? {}));
+  const [visibleCount, setVisibleCount] = useState(PAGE_STEP);
+  const [drawerOpen, setDrawerOpen] = useState(false);
+  const [mapJob, setMapJob] = useState<JobListing | 'all' | null>(null);
+  const [position, setPosition] = useState<GeoPosition | null>(null);
+  const [locationState, setLocationState] = useState<LocationState>('idle');
+  const [blockedVersion, setBlockedVersion] = useState(0);
+  const listRef = useRef<HTMLDivElement>(null);
+  const sentinelRef = useRef<HTMLDivElement>(null);
+  const loadAllAskedAt = useRef<number | null>(null);
+  const drawerScroll = useRef(0);
+
+  // ---- filters -------------------------------------------------------------------------------
+
+  const update = useCallback((change: Partial<FeedFilterState>) => {
+    setFilters((current) => ({ ...current, ...change }));
+  }, []);
+
+  const firstRender = useRef(true);
+  useEffect(() => {
+    if (firstRender.current) {
+      firstRender.current = false;
+      return;
+    }
+    writeSavedFilters(session, filters);
+    props.onShellFiltersChange?.(shellFieldsOf(filters));
+    setVisibleCount(PAGE_STEP);
+    if (listRef.current) listRef.current.scrollTop = 0;
+  }, [filters]);
+
+  const reset = useCallback(() => {
+    setFilters({ ...DEFAULT_FILTERS });
+    session.remove('tenvo_driver_feed_filters_v1');
+  }, [session]);
+
+  // ---- blocked targets ------------------------------------------------------------------------
+
+  useEffect(() => {
+    const onChange = () => setBlockedVersion((n) => n + 1);
+    window.addEventListener(BLOCKED_TARGETS_EVENT, onChange);
+    return () => window.removeEventListener(BLOCKED_TARGETS_EVENT, onChange);
+  }, []);
+  const blocked = useMemo(() => props.blockedTargets?.() ?? NO_BLOCKS, [props.blockedTargets, blockedVersion]);
+
+  // ---- distance -------------------------------------------------------------------------------
+
+  const geolocation = props.geolocation === undefined ? (typeof navigator !== 'undefined' ? navigator.geolocation : null) : props.geolocation;
+  const locate = useCallback(() => {
+    setLocationState('locating');
+    void requestPosition(geolocation).then((answer) => {
+      setLocationState(answer.state);
+      if (answer.position) setPosition(answer.position);
+    });
+  }, [geolocation]);
+
+  const chooseRadius = useCallback(
+    (km: number) => {
+      update({ selectedRadius: km });
+      if (km > 0 && !position && locationState !== 'locating') locate();
+    },
+    [update, position, locationState, locate],
+  );
+
+  // A radius restored from the session needs a position too.
+  useEffect(() => {
+    if (filters.selectedRadius > 0 && !position && locationState === 'idle') locate();
+  }, []);
+
+  // ---- the list -------------------------------------------------------------------------------
+
+  const context: FeedFilterContext = useMemo(() => ({ role, user, language: lang, blocked, position }), [role, user, lang, blocked, position]);
+  const filtered = useMemo(() => applyFeedFilter(jobs, filters, context), [jobs, filters, context]);
+  const pendingShown = useMemo(() => {
+    if (!feed.pending.length) return 0;
+    const test = createFeedFilter(filters, context);
+    return feed.pending.filter(test).length;
+  }, [feed.pending, filters, context]);
+
+  const filterActive = isFilterActive(filters);
+  const wantsCompleteList = filterActive || filters.sortBy !== 'newest' || drawerOpen;
+
+  useEffect(() => {
+    const action = pagingDecision({
+      wantsCompleteList,
+      visibleCount,
+      filteredCount: filtered.length,
+      loadedCount: feed.jobs.length,
+      hasMore: feed.hasMore,
+      status: feed.status,
+      loadAllAskedAt: loadAllAskedAt.current,
+    });
+    if (action === 'loadAllRemaining') {
+      loadAllAskedAt.current = feed.jobs.length;
+      void store.loadAllRemaining();
+    } else if (action === 'loadMore') void store.loadMore();
+  }, [wantsCompleteList, visibleCount, filtered.length, feed.jobs.length, feed.hasMore, feed.status, store]);
+  useEffect(() => {
+    if (!wantsCompleteList) loadAllAskedAt.current = null;
+  }, [wantsCompleteList]);
+
+  const showMore = useCallback(() => setVisibleCount((n) => nextVisibleCount(n)), []);
+
+  useEffect(() => {
+    const sentinel = sentinelRef.current;
+    if (!sentinel || typeof IntersectionObserver === 'undefined') return;
+    const observer = new IntersectionObserver(
+      (entries) => {
+        if (!entries.some((e) => e.isIntersecting)) return;
+        showMore();
+        if (store.getState().hasMore && !wantsCompleteList) void store.loadMore();
+      },
+      { root: listRef.current, rootMargin: `0px 0px ${SENTINEL_MARGIN_PX}px 0px` },
+    );
+    observer.observe(sentinel);
+    return () => observer.disconnect();
+  }, [filtered.length > visibleCount, store, showMore, wantsCompleteList]);
+
+  // ---- the shell's scroll-to-top ----------------------------------------------------------------
+
+  const lastSignal = useRef(props.scrollToTopSignal);
+  useEffect(() => {
+    if (props.scrollToTopSignal === lastSignal.current) return;
+    lastSignal.current = props.scrollToTopSignal;
+    setDrawerOpen(false);
+    setMapJob(null);
+    listRef.current?.scrollTo({ top: 0, behavior: 'smooth' });
+  }, [props.scrollToTopSignal]);
+
+  // ---- drawer ---------------------------------------------------------------------------------
+
+  const openDrawer = () => {
+    drawerScroll.current = listRef.current?.scrollTop ?? 0;
+    setDrawerOpen(true);
+  };
+  const closeDrawer = useCallback(() => {
+    setDrawerOpen(false);
+    requestAnimationFrame(() => {
+      if (listRef.current) listRef.current.scrollTop = drawerScroll.current;
+    });
+  }, []);
+
+  // ---- card actions ---------------------------------------------------------------------------
+
+  const handlers: CardHandlers = useMemo(() => {
+    const gated = (action: string, run: (job: JobListing) => void) => (job: JobListing) => {
+      if (props.onRequireAuth && props.onRequireAuth(action, job) === false) return;
+      run(job);
+    };
+    return {
+      onOpenJob: props.onOpenJob,
+      onApply: gated('apply', props.onApply),
+      onRefer: gated('refer', props.onRefer ?? noop),
+      onEditJob: props.onEditJob ?? noop,
+      onPitch: props.onPitch ?? noop,
+      onOpenMap: (job) => setMapJob(job),
+    };
+  }, [props.onOpenJob, props.onApply, props.onRefer, props.onEditJob, props.onPitch, props.onRequireAuth]);
+
+  // ---- rendering ------------------------------------------------------------------------------
+
+  const idle = idleFilterReasons(filters, position);
+  const distancePaused = filters.selectedRadius > 0 && (locationState === 'denied' || locationState === 'unavailable');
+  const shown = filtered.slice(0, visibleCount);
+  const storeEmptyLoading = feed.status === 'loading' && jobs.length === 0;
+  const skeleton = storeEmptyLoading || props.loading === true || (filtered.length === 0 && feed.hasMore && feed.status !== 'error');
+  const failed = feed.status === 'error' && jobs.length === 0;
+  const chips = activeFilterChips(filters, lang, role);
+  const isBusiness = role === 'company' || role === 'agency';
+
+  return (
+    <section class="tenvo-feed" aria-label={feedText(lang, 'searchLabel')}>
+      <header class="tenvo-feed__header">
+        <div class="tenvo-feed__search-row">
+          <input
+            type="search"
+            class="tenvo-feed__search"
+            aria-label={feedText(lang, 'searchLabel')}
+            placeholder={feedText(lang, 'searchPlaceholder')}
+            value={filters.searchQuery}
+            onInput={(e) => update({ searchQuery: (e.currentTarget as HTMLInputElement).value })}
+          />
+          <button type="button" class={`tenvo-feed__filter-button${filterActive ? ' is-active' : ''}`} aria-pressed={filterActive} onClick={openDrawer}>
+            {feedText(lang, filterActive ? 'filtersActive' : 'filters')}
+          </button>
+          <button type="button" class="tenvo-feed__map-button" onClick={() => setMapJob('all')}>
+            🗺️ {feedText(lang, 'mapButton')}
+          </button>
+        </div>
+        {!isBusiness && (
+          <button type="button" class="tenvo-feed__agency-banner" onClick={props.onOpenAgencyHub ?? noop}>
+            {feedText(lang, 'agencyBanner')}
+          </button>
+        )}
+        <div class="tenvo-feed__segments" role="radiogroup">
+          {(['all', 'international', 'permanent', 'hourly'] as const).map((segment) => (
+            <button
+              key={segment}
+              type="button"
+              role="radio"
+              aria-checked={filters.activeSegment === segment}
+              class={filters.activeSegment === segment ? 'is-selected' : ''}
+              onClick={() => update({ activeSegment: segment })}
+            >
+              {feedText(lang, segment === 'all' ? 'segAll' : segment === 'international' ? 'segInternational' : segment === 'permanent' ? 'segPermanent' : 'segHourly')}
+            </button>
+          ))}
+        </div>
+        {chips.length > 0 && (
+          <div class="tenvo-feed__chips">
+            {chips.map((chip) => (
+              <button key={chip.id} type="button" class="tenvo-feed-chip tenvo-feed-chip--active" aria-label={feedText(lang, 'removeFilter', { label: chip.label })} onClick={() => update(chip.clear)}>
+                {chip.label} ✕
+              </button>
+            ))}
+            <button type="button" class="tenvo-feed__reset" onClick={reset}>
+              {feedText(lang, 'reset')}
+            </button>
+          </div>
+        )}
+        <div class="tenvo-feed__toolbar">
+          <span class="tenvo-feed__count" data-count={filtered.length}>
+            {feedText(lang, 'jobsCount', { count: filtered.length })}
+          </span>
+          <label class="tenvo-feed__verified">
+            <input type="checkbox" checked={filters.verifiedOnly} onChange={(e) => update({ verifiedOnly: (e.currentTarget as HTMLInputElement).checked })} />
+            {feedText(lang, 'verifiedOnly')}
+          </label>
+          <select
+            class="tenvo-feed__sort"
+            aria-label={feedText(lang, 'sortLabel')}
+            value={filters.sortBy}
+            onChange={(e) => update({ sortBy: (e.currentTarget as HTMLSelectElement).value as FeedFilterState['sortBy'] })}
+          >
+            <option value="newest">{feedText(lang, 'sortNewest')}</option>
+            <option value="salary_high">{feedText(lang, 'sortHigh')}</option>
+            <option value="salary_low">{feedText(lang, 'sortLow')}</option>
+          </select>
+          {isBusiness && (
+            <button type="button" class="tenvo-feed__post" onClick={props.onPostJob ?? noop}>
+              {feedText(lang, 'postJob')}
+            </button>
+          )}
+        </div>
+        {(idle.includes('searchWithoutWords') || distancePaused || locationState === 'locating') && (
+          <div class="tenvo-feed__notes" role="status">
+            {idle.includes('searchWithoutWords') && <p>{feedText(lang, 'searchIgnored')}</p>}
+            {filters.selectedRadius > 0 && locationState === 'locating' && <p>{feedText(lang, 'locating')}</p>}
+            {filters.selectedRadius > 0 && locationState === 'denied' && <p class="tenvo-feed__note--warn">{feedText(lang, 'locationDenied')}</p>}
+            {filters.selectedRadius > 0 && locationState === 'unavailable' && <p class="tenvo-feed__note--warn">{feedText(lang, 'locationUnavailable')}</p>}
+          </div>
+        )}
+      </header>
+
+      {(pendingShown > 0 || !feed.isOnline) && (
+        <button
+          type="button"
+          class={`tenvo-feed__pill${feed.isOnline ? '' : ' is-offline'}`}
+          disabled={!feed.isOnline}
+          onClick={() => {
+            store.showPending();
+            if (listRef.current) listRef.current.scrollTop = 0;
+          }}
+        >
+          {feed.isOnline ? feedText(lang, 'newJobs', { count: pendingShown }) : feedText(lang, 'offlineSaved')}
+        </button>
+      )}
+
+      <div class="tenvo-feed__list" ref={listRef}>
+        {failed ? (
+          <div class="tenvo-feed__error" role="alert">
+            <p class="tenvo-feed__error-title">{feedText(lang, feed.isOnline ? 'failedTitle' : 'offlineTitle')}</p>
+            <p>{feedText(lang, 'failedHint')}</p>
+            <button type="button" class="tenvo-feed-button" onClick={() => void store.refresh()}>
+              {feedText(lang, 'retry')}
+            </button>
+          </div>
+        ) : shown.length === 0 && skeleton ? (
+          <div class="tenvo-feed__skeletons" aria-busy="true" aria-label={feedText(lang, 'loading')}>
+            <SkeletonCard />
+            <SkeletonCard />
+            <SkeletonCard />
+          </div>
+        ) : shown.length === 0 ? (
+          <div class="tenvo-feed__empty">
+            <p>{feedText(lang, 'noResults')}</p>
+            {filterActive && (
+              <button type="button" class="tenvo-feed-button" onClick={reset}>
+                {feedText(lang, 'reset')}
+              </button>
+            )}
+          </div>
+        ) : (
+          <>
+            {shown.map((job) => (
+              <FeedCard key={job.id} job={job} lang={lang} role={role} user={user} applications={props.applications ?? []} handlers={handlers} />
+            ))}
+            {(filtered.length > visibleCount || feed.hasMore) && (
+              <>
+                <div ref={sentinelRef} class="tenvo-feed__sentinel" />
+                <button type="button" class="tenvo-feed__more" onClick={showMore} disabled={feed.status === 'loading' && filtered.length <= visibleCount}>
+                  {feed.status === 'loading' && filtered.length <= visibleCount ? feedText(lang, 'loading') : feedText(lang, 'loadMore')}
+                </button>
+              </>
+            )}
+          </>
+        )}
+      </div>
+
+      {drawerOpen && (
+        <FilterDrawer
+          lang={lang}
+          role={role}
+          filters={filters}
+          count={filtered.length}
+          locationState={locationState}
+          onChange={update}
+          onRadius={chooseRadius}
+          onReset={reset}
+          onClose={closeDrawer}
+        />
+      )}
+      {mapJob !== null && (
+        <Suspense fallback={<div class="tenvo-feed-map tenvo-feed-map--loading">{feedText(lang, 'loading')}</div>}>
+          <JobMap
+            lang={lang}
+            jobs={filtered}
+            focus={mapJob === 'all' ? null : mapJob}
+            tileUrl={props.tileUrl}
+            onOpenJob={(job) => {
+              setMapJob(null);
+              props.onOpenJob(job);
+            }}
+            onClose={() => setMapJob(null)}
+          />
+        </Suspense>
+      )}
+    </section>
+  );
+}

@@ -1,0 +1,185 @@
+// One job in the jobs tab: picture, tag, company, title, pay, place and hours chips, and the
+// actions that fit the user.
+import { memo } from 'preact/compat';
+import { useState } from 'preact/hooks';
+import type { InterfaceLanguage } from '../../core/i18n/languages';
+import { localizeLocationValue } from '../localizeJapanLocation';
+import type { JobListing } from '../listings/jobListing';
+import { DEFAULT_COMPANY_LOGO } from '../listings/listingDefaults';
+import { cardTag, hoursLabelKey, primaryAction, showsJapanOnlyTag, type FeedApplication, type FeedUser } from './cardRules';
+import type { UserRoleName } from './feedFilter';
+import { feedText, feedTextOr, type FeedMessageKey } from './feedMessages';
+import { offersHousing, offersSignOn, welcomesForeigners } from './listingTraits';
+
+/** Drawn in place of a missing or broken listing picture. */
+export const STOCK_TRUCK_IMAGE =
+  'data:image/svg+xml;utf8,' +
+  encodeURIComponent(
+    '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 320 160"><rect width="320" height="160" fill="#dbe7f3"/><rect y="118" width="320" height="42" fill="#9fb3c8"/><rect x="40" y="52" width="150" height="70" rx="6" fill="#1f4e8c"/><path d="M190 72h48l26 28v22h-74z" fill="#2b6cb0"/><rect x="204" y="80" width="30" height="18" rx="3" fill="#e2edf8"/><circle cx="80" cy="124" r="15" fill="#263445"/><circle cx="228" cy="124" r="15" fill="#263445"/><circle cx="80" cy="124" r="6" fill="#cbd5e0"/><circle cx="228" cy="124" r="6" fill="#cbd5e0"/></svg>',
+  );
+
+export interface CardHandlers {
+  readonly onOpenJob: (job: JobListing) => void;
+  readonly onApply: (job: JobListing) => void;
+  readonly onRefer: (job: JobListing) => void;
+  readonly onEditJob: (job: JobListing) => void;
+  readonly onPitch: (job: JobListing) => void;
+  readonly onOpenMap: (job: JobListing) => void;
+}
+
+interface CardProps {
+  readonly job: JobListing;
+  readonly lang: InterfaceLanguage;
+  readonly role: UserRoleName;
+  readonly user: FeedUser | null;
+  readonly applications: readonly FeedApplication[];
+  readonly handlers: CardHandlers;
+}
+
+const yen = (n: number) => `¥${Math.round(n).toLocaleString('en-US')}`;
+
+function tagText(job: JobListing, role: UserRoleName, lang: InterfaceLanguage): string | null {
+  const tag = cardTag(job, role);
+  if (!tag) return null;
+  switch (tag.kind) {
+    case 'mandate':
+      return `🏛️ ${tag.permit ? `厚労省許可 ${tag.permit}` : '許可紹介案件'} · ${feedText(lang, 'agencyMandateTail')}`;
+    case 'welcome':
+      if (!tag.forBusiness) return `🤝 ${feedText(lang, 'agencyWelcomeOthers')}`;
+      if (tag.feeYen !== null && tag.feeYen > 0) return `🤝 紹介歓迎 · 上限 ${yen(tag.feeYen)}`;
+      if (tag.feePercent !== null && tag.feePercent > 0) return `🤝 紹介歓迎 · 上限 ${tag.feePercent}%`;
+      return '🤝 紹介歓迎';
+    case 'overseas':
+      return `🌏 ${feedText(lang, 'overseasOk')} · ${feedText(lang, 'overseasSub')}`;
+    case 'visaRenew':
+      return feedText(lang, 'visaRenew');
+    case 'foreignResidents':
+      return feedText(lang, 'foreignResidents');
+  }
+}
+
+function salaryText(job: JobListing, lang: InterfaceLanguage): string {
+  const text = job.salary.trim();
+  if (!text) return feedText(lang, 'notProvided');
+  return text.replace('/ oyiga', `/ ${feedText(lang, 'perMonth')}`);
+}
+
+function placeText(job: JobListing, lang: InterfaceLanguage): string {
+  const base = [job.prefecture, job.city, job.ward].filter(Boolean).join(' ') || job.location;
+  return base ? localizeLocationValue(base, lang) : '';
+}
+
+function FeedCardView({ job, lang, role, user, applications, handlers }: CardProps) {
+  const [imageFailed, setImageFailed] = useState(false);
+  const [logoFailed, setLogoFailed] = useState(false);
+  const tag = tagText(job, role, lang);
+  const action = primaryAction(job, role, user, applications);
+  const hours = hoursLabelKey(job.hours);
+  const place = placeText(job, lang);
+  const stop = (fn: () => void) => (event: Event) => {
+    event.stopPropagation();
+    fn();
+  };
+  const open = () => handlers.onOpenJob(job);
+
+  return (
+    <article class="tenvo-feed-card" data-job-id={job.id} aria-label={job.title}>
+      <button type="button" class="tenvo-feed-card__open" onClick={open} aria-label={job.title}>
+        <img
+          class="tenvo-feed-card__image"
+          src={imageFailed || !job.image ? STOCK_TRUCK_IMAGE : job.image}
+          alt=""
+          loading="lazy"
+          onError={() => setImageFailed(true)}
+        />
+      </button>
+      <div class="tenvo-feed-card__body">
+        <div class="tenvo-feed-card__badges">
+          <span class="tenvo-feed-card__type">{feedTextOr(lang, `jobType_${job.type}`, job.type)}</span>
+          {tag && <span class="tenvo-feed-card__tag">{tag}</span>}
+          {showsJapanOnlyTag(job, role, user) && (
+            <span class="tenvo-feed-card__japan" title={feedText(lang, 'inJapanOnlyTitle')}>
+              🇯🇵 {feedText(lang, 'inJapanOnly')}
+            </span>
+          )}
+        </div>
+        <div class="tenvo-feed-card__company">
+          {!logoFailed && <img class="tenvo-feed-card__logo" src={job.logo || DEFAULT_COMPANY_LOGO} alt="" loading="lazy" onError={() => setLogoFailed(true)} />}
+          <span>{job.company}</span>
+          {job.verified && <span class="tenvo-feed-card__verified">✓ {feedText(lang, 'verified')}</span>}
+        </div>
+        <h3 class="tenvo-feed-card__title">
+          <button type="button" class="tenvo-feed-card__title-button" onClick={open}>
+            {job.title}
+          </button>
+        </h3>
+        <p class="tenvo-feed-card__salary">{salaryText(job, lang)}</p>
+        <div class="tenvo-feed-card__chips">
+          {place && (
+            <button type="button" class="tenvo-feed-chip tenvo-feed-chip--place" onClick={stop(() => handlers.onOpenMap(job))} aria-label={feedText(lang, 'openMapFor', { label: place })}>
+              📍 {place}
+            </button>
+          )}
+          <span class="tenvo-feed-chip">🕒 {'key' in hours ? feedTextOr(lang, hours.key, hours.key) : hours.text}</span>
+          {welcomesForeigners(job) && <span class="tenvo-feed-chip">🌐 {feedText(lang, 'foreignerSupport')}</span>}
+          {offersHousing(job) && <span class="tenvo-feed-chip">🏠 {feedText(lang, 'housing')}</span>}
+          {offersSignOn(job) && <span class="tenvo-feed-chip">🤝 {feedText(lang, 'referralProgram')}</span>}
+          {job.hasShoukai && <span class="tenvo-feed-chip">🤝 {feedText(lang, 'officialReferral')}</span>}
+        </div>
+        <div class="tenvo-feed-card__actions">
+          <CardActionButton action={action} job={job} lang={lang} handlers={handlers} />
+          <button type="button" class="tenvo-feed-button tenvo-feed-button--ghost" onClick={() => handlers.onRefer(job)}>
+            {feedText(lang, job.hasShoukai ? 'shareReferral' : 'referral')}
+          </button>
+        </div>
+      </div>
+    </article>
+  );
+}
+
+function CardActionButton({ action, job, lang, handlers }: { action: ReturnType<typeof primaryAction>; job: JobListing; lang: InterfaceLanguage; handlers: CardHandlers }) {
+  const button = (key: FeedMessageKey, onClick: (() => void) | null, extra: Record<string, unknown> = {}) => (
+    <button type="button" class="tenvo-feed-button" data-action={key} disabled={onClick === null} onClick={onClick ?? undefined} {...extra}>
+      {feedText(lang, key)}
+    </button>
+  );
+  switch (action.kind) {
+    case 'edit':
+      return button(action.mandate ? 'manageMandate' : 'editJob', () => handlers.onEditJob(job));
+    case 'pitch':
+      return button('pitch', () => handlers.onPitch(job));
+    case 'call':
+      return action.phone ? (
+        <a class="tenvo-feed-button" data-action="call" href={`tel:${action.phone}`}>
+          {feedText(lang, 'call')}
+        </a>
+      ) : (
+        button('call', null)
+      );
+    case 'applied':
+      return button('applied', null);
+    case 'japanOnly':
+      return (
+        <span class="tenvo-feed-card__japan-only">
+          {button('inJapanOnly', null, { title: feedText(lang, 'inJapanOnlyHint'), 'aria-describedby': `japan-only-${job.id}` })}
+          <small id={`japan-only-${job.id}`}>{feedText(lang, 'inJapanOnlyHint')}</small>
+        </span>
+      );
+    case 'apply':
+      return button('applyNow', () => (action.viaDetail ? handlers.onOpenJob(job) : handlers.onApply(job)), { 'data-via-detail': action.viaDetail ? 'true' : undefined });
+  }
+}
+
+export const FeedCard = memo(FeedCardView);
+
+export function SkeletonCard() {
+  return (
+    <div class="tenvo-feed-card tenvo-feed-card--skeleton" aria-hidden="true">
+      <div class="tenvo-feed-card__image" />
+      <div class="tenvo-feed-card__body">
+        <div class="tenvo-feed-skeleton-line" />
+        <div class="tenvo-feed-skeleton-line tenvo-feed-skeleton-line--short" />
+      </div>
+    </div>
+  );
+}
