@@ -36,6 +36,7 @@ import { createAuth } from './routes/auth.mjs';
 import { createCodes } from './routes/codes.mjs';
 import { createListings } from './routes/listings.mjs';
 import { handlePostal, resetPostal } from './routes/postal.mjs';
+import { handleTiles } from './routes/tiles.mjs';
 import { createUpdates } from './routes/updates.mjs';
 import { createScripts, readRule } from './scripting.mjs';
 import { DEFAULT_DEMO_PASSWORD, readSettings } from './settings.mjs';
@@ -373,6 +374,7 @@ export function createDevServer({
         return res.end('/* web fonts are not served on loopback */\n');
       }
       if (handlePostal(req, res, url)) return;
+      if (handleTiles(req, res, url)) return;
       if (url.pathname.startsWith('/svc/')) return sendJson(res, 404, { error: 'Not found' });
 
       const file = (await findStatic(staticRoots, url.pathname)) ?? (url.pathname === '/version.json' ? null : await findStatic(staticRoots, '/index.html'));
