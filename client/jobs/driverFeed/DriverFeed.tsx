@@ -25,7 +25,7 @@ import { FilterDrawer } from './FilterDrawer';
 import { activeFilterChips } from './filterChips';
 import { nextVisibleCount, PAGE_STEP, pagingDecision, SENTINEL_MARGIN_PX } from './feedPaging';
 import { requestPosition, type LocationState } from './geolocation';
-import { readSavedFilters, startFilters, writeSavedFilters } from './savedFilters';
+import { DRIVER_FEED_FILTERS_KEY, readSavedFilters, startFilters, writeSavedFilters } from './savedFilters';
 import './driverFeed.css';
 
 const JobMap = lazy(() => import('./JobMap').then((m) => ({ default: m.JobMap })));
@@ -91,6 +91,8 @@ export function DriverFeed(props: DriverFeedProps) {
   const [position, setPosition] = useState<GeoPosition | null>(null);
   const [locationState, setLocationState] = useState<LocationState>('idle');
   const [blockedVersion, setBlockedVersion] = useState(0);
+  /** Grows on every reset: the drawer's sections start collapsed again. */
+  const [resetCount, setResetCount] = useState(0);
   const listRef = useRef<HTMLDivElement>(null);
   const sentinelRef = useRef<HTMLDivElement>(null);
   const loadAllAskedAt = useRef<number | null>(null);
@@ -116,7 +118,8 @@ export function DriverFeed(props: DriverFeedProps) {
 
   const reset = useCallback(() => {
     setFilters({ ...DEFAULT_FILTERS });
-    session.remove('tenvo_driver_feed_filters_v1');
+    setResetCount((n) => n + 1);
+    session.remove(DRIVER_FEED_FILTERS_KEY);
   }, [session]);
 
   // ---- blocked targets ------------------------------------------------------------------------
@@ -394,6 +397,7 @@ export function DriverFeed(props: DriverFeedProps) {
 
       {drawerOpen && (
         <FilterDrawer
+          sectionsKey={resetCount}
           lang={lang}
           role={role}
           filters={filters}

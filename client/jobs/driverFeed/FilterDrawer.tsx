@@ -25,6 +25,8 @@ import {
 import type { LocationState } from './geolocation';
 
 interface DrawerProps {
+  /** A new value collapses every section. */
+  readonly sectionsKey: number;
   readonly lang: InterfaceLanguage;
   readonly role: UserRoleName;
   readonly filters: FeedFilterState;
@@ -59,7 +61,7 @@ function Check({ checked, label, onToggle }: { checked: boolean; label: string; 
   );
 }
 
-export function FilterDrawer({ lang, role, filters: f, count, locationState, onChange, onRadius, onReset, onClose }: DrawerProps) {
+export function FilterDrawer({ sectionsKey, lang, role, filters: f, count, locationState, onChange, onRadius, onReset, onClose }: DrawerProps) {
   const panel = useRef<HTMLDivElement>(null);
   const t = (key: FeedMessageKey, values?: Record<string, string | number>) => feedText(lang, key, values);
   const prefecture = f.selectedPrefecture;
@@ -100,7 +102,7 @@ export function FilterDrawer({ lang, role, filters: f, count, locationState, onC
             ✕
           </button>
         </div>
-        <div class="tenvo-feed-drawer__scroll">
+        <div class="tenvo-feed-drawer__scroll" key={sectionsKey}>
           {role === 'agency' && (
             <Section title={t('secAgency')} count={f.agencyFilter === 'all' ? 0 : 1}>
               {(['all', 'pitch_welcome', 'own_mandates'] as const).map((value) => (

@@ -48,8 +48,13 @@ export function offersInsurance(l: Listing): boolean {
 
 const RETENTION_TAGS = ['retention_bonus', 'career_bonus', '定着支援', '資格取得支援'];
 
+const hasRetentionBenefit = (l: Listing): boolean => {
+  const value = F(l).retentionBenefit;
+  return value === true || (typeof value === 'string' && value.trim() !== '');
+};
+
 export function offersSignOn(l: Listing): boolean {
-  if (text(F(l).bonus).trim() === 'bonus_signon' || F(l).retentionBenefit === true || (typeof F(l).retentionBenefit === 'string' && F(l).retentionBenefit !== '')) return true;
+  if (text(F(l).bonus).trim() === 'bonus_signon' || hasRetentionBenefit(l)) return true;
   return list(F(l).tags).some((tag) => RETENTION_TAGS.some((w) => tag.includes(w)));
 }
 
@@ -178,7 +183,7 @@ export const FEATURE_TESTS: Readonly<Record<string, (l: Listing) => boolean>> = 
     F(l).promotion === true || has(`${featuresText(l)} ${desc(l)}`.toLowerCase(), ['promotion', 'fulltime_conversion', '正社員登用', '昇格', 'キャリアアップ']),
   tokutei_ginou: (l) =>
     F(l).isInternational === true || lanes(l).length > 0 || trackA(l) || trackB(l) || has(`${text(F(l).title)} ${desc(l)} ${featuresText(l)}`, ['特定技能']),
-  signon_bonus: (l) => text(F(l).bonus).trim() === 'bonus_signon' || F(l).retentionBenefit === true || has(featuresText(l), RETENTION_TAGS),
+  signon_bonus: (l) => text(F(l).bonus).trim() === 'bonus_signon' || hasRetentionBenefit(l) || has(featuresText(l), RETENTION_TAGS),
   shift_day: (l) => ['day', 'daytime', 'time_day', 'wh_day'].includes(hoursValue(l)) || desc(l).includes('日勤'),
   shift_night: (l) => ['night', 'midnight', 'time_night', 'wh_night'].includes(hoursValue(l)) || has(desc(l), ['夜勤', '深夜']),
   shift_rotation: (l) => ['shift', 'time_shift', 'time_flex', 'wh_shift', 'wh_flex'].includes(hoursValue(l)) || desc(l).includes('シフト'),

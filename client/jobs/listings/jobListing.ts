@@ -114,6 +114,46 @@ export interface JobListing {
   readonly renewalLimitText: string;
   /** Set by the owner's own lists, never by the server. */
   readonly isMine?: boolean;
+  // Working conditions some posting forms send; kept only when the record has them.
+  readonly highwayOk?: boolean;
+  readonly hasNavi?: boolean;
+  readonly hasCamera?: boolean;
+  readonly dedicatedTruck?: boolean;
+  readonly hasPaidLeave?: boolean;
+  readonly promotion?: boolean;
+  readonly experienceRequired?: boolean;
+  readonly retentionBenefit?: boolean | string;
+  readonly loadingMethod?: string;
+  readonly truckType?: string;
+  readonly salaryType?: string;
+  readonly workingHours?: string;
+  readonly shift?: string;
+  readonly workShift?: string;
+  readonly commute?: string;
+  readonly features?: readonly string[];
+  readonly benefits?: readonly string[];
+}
+
+/** Condition flags read as they are, from the record or its `conditions`. */
+const CONDITION_FLAGS = ['highwayOk', 'hasNavi', 'hasCamera', 'dedicatedTruck', 'hasPaidLeave', 'promotion', 'experienceRequired'] as const;
+const CONDITION_TEXTS = ['loadingMethod', 'truckType', 'salaryType', 'workingHours', 'shift', 'workShift', 'commute'] as const;
+const CONDITION_LISTS = ['features', 'benefits'] as const;
+
+function copyConditions(listing: Record<string, unknown>, source: LooseRecord, conditions: LooseRecord): void {
+  for (const field of CONDITION_FLAGS) {
+    const value = typeof source[field] === 'boolean' ? source[field] : conditions[field];
+    if (typeof value === 'boolean') listing[field] = value;
+  }
+  for (const field of CONDITION_TEXTS) {
+    const value = firstText(source[field], conditions[field]);
+    if (value) listing[field] = value;
+  }
+  for (const field of CONDITION_LISTS) {
+    const value = textList(listFrom(source, conditions, field));
+    if (value.length) listing[field] = value;
+  }
+  const retention = source.retentionBenefit ?? conditions.retentionBenefit;
+  if (retention === true || (typeof retention === 'string' && retention.trim() !== '')) listing.retentionBenefit = retention === true ? true : (retention as string).trim();
 }
 
 export interface JobNormalizeOptions {
@@ -266,6 +306,7 @@ export function normalizeJobListing(raw: unknown, options: JobNormalizeOptions =
     dutiesScopeOfChange: firstText(source.dutiesScopeOfChange, conditions.dutiesScopeOfChange),
     renewalLimitText: firstText(source.renewalLimitText, conditions.renewalLimitText),
   };
+  copyConditions(listing as Record<string, unknown>, source, conditions);
   if (point.approximate || source.coordsApproximate === true || loc.coordsApproximate === true) listing.coordsApproximate = true;
   if (source.deleted === true) listing.deleted = true;
   if (deletedAt !== undefined && deletedAt !== '') listing.deletedAt = deletedAt;

@@ -91,6 +91,21 @@ describe('job features read from fields and prose', () => {
   });
 });
 
+describe('server condition fields reach the feature tests', () => {
+  it.each([
+    ['flag on the record', { highwayOk: true }, 'highway_ok', true],
+    ['flag in conditions beats prose', { conditions: { highwayOk: false }, description: '高速道路利用あり' }, 'highway_ok', false],
+    ['loading method', { loadingMethod: 'pallet' }, 'load_pallet', true],
+    ['truck type', { conditions: { truckType: '4t AT車' } }, 'truck_at', true],
+    ['retention benefit', { retentionBenefit: '入社1年で10万円' }, 'signon_bonus', true],
+    ['features list', { features: ['交通費全額支給'] }, 'transport_paid', true],
+    ['experience required', { experienceRequired: false }, 'no_experience', true],
+  ])('%s', (_name, raw, feature, expected) => {
+    const listing = normalizeJobListing({ id: 'x', ...raw });
+    expect(listing && hasFeature(listing, feature)).toBe(expected);
+  });
+});
+
 describe('start hour', () => {
   it.each([
     ['start time', { startTime: '08:30' }, 8],
