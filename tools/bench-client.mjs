@@ -7,6 +7,8 @@
 //                          JSON.parse their payload, same run (tools/bench-listings.mjs)
 //   match_10k_vs_scan      a prefecture + city + station + text filter over 10,000 listings with
 //                          warm caches, over a bare substring scan of their texts (tools/bench-search.mjs)
+//   feed_filter_ms         median time in Chromium from a jobs-tab filter change to the changed list
+//                          on screen, 2,000 listings loaded (tools/bench-feed.mjs); target < 16
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -15,6 +17,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { brotliCompressSync, constants } from 'node:zlib';
 import { normalizeJobsVsParse } from './bench-listings.mjs';
 import { matchVsScan } from './bench-search.mjs';
+import { feedFilterMs } from './bench-feed.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '..');
@@ -147,3 +150,4 @@ console.log(`client_first_paint_kb: ${firstPaintKb().toFixed(1)}`);
 console.log(`pipeline_overhead_us: ${Math.round(await pipelineOverheadUs())}`);
 console.log(`normalize_jobs_vs_parse: ${(await normalizeJobsVsParse()).toFixed(2)}`);
 console.log(`match_10k_vs_scan: ${(await matchVsScan()).toFixed(2)}`);
+console.log(`feed_filter_ms: ${(await feedFilterMs()).toFixed(1)}`);

@@ -216,9 +216,30 @@ export function createFeedFilter(state: FeedFilterState, context: FeedFilterCont
   };
 }
 
+const publishedKeys = new WeakMap<object, number>();
+
+function publishedKey(l: Listing): number {
+  let key = publishedKeys.get(l);
+  if (key === undefined) {
+    const value = F(l).publishedAt ?? F(l).createdAt;
+    const ms = typeof value === 'number' ? value : typeof value === 'string' ? Date.parse(value) : NaN;
+    publishedKeys.set(l, (key = Number.isFinite(ms) ? ms : 0));
+  }
+  return key;
+}
+
+/** Newest first as `compareListingsNewestFirst` orders, with each listing's time read once. */
+const newestFirstByKey = (a: Listing, b: Listing): number => publishedKey(b) - publishedKey(a) || compareListingsNewestFirst(a, b);
+
 /** The listings in the chosen order; equal salaries keep their list order. */
 export function sortFeed<T extends Listing>(listings: readonly T[], sortBy: SortBy): T[] {
-  if (sortBy === 'newest') return [...listings].sort(compareListingsNewestFirst);
+  if (sortBy === 'newest') {
+    // The store keeps its list newest first: one pass confirms it, a sort only when it is not.
+    for (let i = 1; i < listings.length; i += 1) {
+      if (newestFirstByKey(listings[i - 1] as T, listings[i] as T) > 0) return [...listings].sort(newestFirstByKey);
+    }
+    return [...listings];
+  }
   const sign = sortBy === 'salary_high' ? -1 : 1;
   return [...listings].sort((a, b) => sign * (cachedMonthlyEstimate(a) - cachedMonthlyEstimate(b)));
 }
