@@ -1,5 +1,5 @@
 import type { BrowserContext, BrowserContextOptions, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { startHarness, type Harness } from './harness';
 import { bundleTestPage, serveTestPage } from './testPage';
 
@@ -25,19 +25,22 @@ describe('jobs tab in Chromium', () => {
     script = await bundleTestPage('tests/browser/fixtures/driverFeedPage.tsx');
     harness = await startHarness();
   }, 90_000);
+  // Pages poll the server: each test's pages close with it.
+  afterEach(async () => {
+    for (const context of contexts.splice(0)) await context.close().catch(() => {});
+  });
   afterAll(async () => {
-    for (const context of contexts) await context.close().catch(() => {});
     await harness?.close();
   });
 
-  async function open(query = '', options: BrowserContextOptions = {}): Promise<Page> {
+  async function open(query = '', options: BrowserContextOptions = {}, waitForCards = true): Promise<Page> {
     const context = await harness.browser.newContext({ viewport: { width: 640, height: 800 }, ...options });
     contexts.push(context);
     await serveTestPage(context, harness.baseUrl, TEST_PATH, script);
     const page = await context.newPage();
     page.setDefaultTimeout(10_000);
     await page.goto(`${harness.baseUrl}${TEST_PATH}?${query}`);
-    await page.locator('.tenvo-feed-card[data-job-id]').first().waitFor();
+    if (waitForCards) await page.locator('.tenvo-feed-card[data-job-id]').first().waitFor();
     return page;
   }
 
@@ -46,13 +49,16 @@ describe('jobs tab in Chromium', () => {
     await page.locator('.tenvo-feed-drawer summary', { hasText: title }).click();
   }
 
-  it('shows ten cards of the first page, then ten more per "Load More"', async () => {
+  it('shows ten cards, ten more near the end of the list or on "Load More", and fetches the next page', async () => {
     const page = await open('lang=en');
-    expect(await cardIds(page)).toHaveLength(10);
-    await page.getByRole('button', { name: 'Load More' }).click();
-    await expect.poll(() => cardIds(page).then((ids) => ids.length)).toBe(20);
-    // All 20 of the first page are shown: the screen asks for the next page by itself.
-    await expect.poll(() => countText(page)).toBeGreaterThan(20);
+    const shown = () => cardIds(page).then((ids) => ids.length);
+    expect(await shown()).toBe(10);
+    await page.locator('.tenvo-feed__list').evaluate((list) => list.scrollTo(0, list.scrollHeight));
+    await expect.poll(shown).toBe(20);
+    await page.getByRole('button', { name: 'Load More' }).dispatchEvent('click');
+    await expect.poll(shown).toBeGreaterThanOrEqual(30);
+    // More cards than the first page held: the screen asked the store for the next page.
+    expect(await countText(page)).toBeGreaterThan(20);
   });
 
   it('filters by prefecture over every page and pages to the end', async () => {
@@ -185,5 +191,26 @@ describe('jobs tab in Chromium', () => {
     expect(await frame.getAttribute('data-zoom')).toBe('14');
     await map.getByRole('button', { name: 'Open job' }).click();
     expect((await calls(page)).map((c) => c.kind)).toEqual(['open']);
+  });
+
+  it('shows the failure card when the first page fails, and the list after "Retry"', async () => {
+    harness.dev.script({ path: '/api/jobs', times: 1, status: 500 });
+    const page = await open('lang=en', {}, false);
+    const failure = page.getByRole('alert');
+    await expect.poll(() => failure.textContent()).toContain('⚠️ Failed to load job listings');
+    await failure.getByRole('button', { name: 'Retry' }).click();
+    await page.locator('.tenvo-feed-card[data-job-id]').first().waitFor();
+    expect(await page.getByRole('alert').count()).toBe(0);
+  });
+
+  it('turns the pill into a note that cannot be pressed while offline', async () => {
+    const page = await open('lang=en');
+    await page.context().setOffline(true);
+    const pill = page.locator('.tenvo-feed__pill');
+    await expect.poll(() => pill.textContent()).toBe('Offline — showing saved jobs');
+    expect(await pill.isDisabled()).toBe(true);
+    expect(await cardIds(page)).toHaveLength(10);
+    await page.context().setOffline(false);
+    await expect.poll(() => pill.count()).toBe(0);
   });
 });
