@@ -97,6 +97,7 @@ export function DriverFeed(props: DriverFeedProps) {
   const sentinelRef = useRef<HTMLDivElement>(null);
   const loadAllAskedAt = useRef<number | null>(null);
   const drawerScroll = useRef(0);
+  const filterButton = useRef<HTMLButtonElement>(null);
 
   // ---- filters -------------------------------------------------------------------------------
 
@@ -225,6 +226,7 @@ export function DriverFeed(props: DriverFeedProps) {
     setDrawerOpen(false);
     requestAnimationFrame(() => {
       if (listRef.current) listRef.current.scrollTop = drawerScroll.current;
+      filterButton.current?.focus();
     });
   }, []);
 
@@ -268,7 +270,7 @@ export function DriverFeed(props: DriverFeedProps) {
             value={filters.searchQuery}
             onInput={(e) => update({ searchQuery: (e.currentTarget as HTMLInputElement).value })}
           />
-          <button type="button" class={`tenvo-feed__filter-button${filterActive ? ' is-active' : ''}`} aria-pressed={filterActive} onClick={openDrawer}>
+          <button ref={filterButton} type="button" class={`tenvo-feed__filter-button${filterActive ? ' is-active' : ''}`} aria-pressed={filterActive} onClick={openDrawer}>
             {feedText(lang, filterActive ? 'filtersActive' : 'filters')}
           </button>
           <button type="button" class="tenvo-feed__map-button" onClick={() => setMapJob('all')}>

@@ -213,4 +213,23 @@ describe('jobs tab in Chromium', () => {
     await page.context().setOffline(false);
     await expect.poll(() => pill.count()).toBe(0);
   });
+
+  it('keeps the drawer filters for the browser session and forgets them on Reset', async () => {
+    const page = await open('lang=en');
+    await page.getByRole('combobox', { name: 'Sort' }).selectOption('salary_low');
+    await openDrawerSection(page, 'Search by Features & Conditions');
+    await page.getByRole('checkbox', { name: 'Highway Toll Paid' }).check();
+    await page.keyboard.press('Escape');
+    const saved = () => page.evaluate(() => sessionStorage.getItem('tenvo_driver_feed_filters_v1'));
+    expect(JSON.parse((await saved()) ?? '{}')).toMatchObject({ sortBy: 'salary_low', selectedFeatures: ['highway_ok'] });
+
+    await page.reload();
+    await page.locator('.tenvo-feed__count').waitFor();
+    expect(await page.getByRole('combobox', { name: 'Sort' }).inputValue()).toBe('salary_low');
+    expect(await page.locator('.tenvo-feed-chip--active', { hasText: 'Highway Toll Paid' }).count()).toBe(1);
+
+    await page.locator('.tenvo-feed__chips .tenvo-feed__reset').click();
+    expect(await saved()).toBeNull();
+    expect(await page.getByRole('combobox', { name: 'Sort' }).inputValue()).toBe('newest');
+  });
 });
