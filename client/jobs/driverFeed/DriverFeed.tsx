@@ -356,6 +356,22 @@ export function DriverFeed(props: DriverFeedProps) {
         </button>
       )}
 
+      {feed.status === 'error' && jobs.length > 0 && feed.hasMore && (
+        <div class="tenvo-feed__partial" role="status">
+          <span>{feedText(lang, 'partialLoad')}</span>
+          <button
+            type="button"
+            class="tenvo-feed-button tenvo-feed-button--ghost"
+            onClick={() => {
+              loadAllAskedAt.current = null;
+              void (wantsCompleteList ? store.loadAllRemaining() : store.loadMore());
+            }}
+          >
+            {feedText(lang, 'retry')}
+          </button>
+        </div>
+      )}
+
       <div class="tenvo-feed__list" ref={listRef}>
         {failed ? (
           <div class="tenvo-feed__error" role="alert">

@@ -18,6 +18,24 @@ export const STOCK_TRUCK_IMAGE =
     '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 320 160"><rect width="320" height="160" fill="#dbe7f3"/><rect y="118" width="320" height="42" fill="#9fb3c8"/><rect x="40" y="52" width="150" height="70" rx="6" fill="#1f4e8c"/><path d="M190 72h48l26 28v22h-74z" fill="#2b6cb0"/><rect x="204" y="80" width="30" height="18" rx="3" fill="#e2edf8"/><circle cx="80" cy="124" r="15" fill="#263445"/><circle cx="228" cy="124" r="15" fill="#263445"/><circle cx="80" cy="124" r="6" fill="#cbd5e0"/><circle cx="228" cy="124" r="6" fill="#cbd5e0"/></svg>',
   );
 
+const AVATAR_COLOURS = ['#1f4e8c', '#2f7d4f', '#8c3b1f', '#5a3d8c', '#1f7a8c', '#8c6d1f'];
+const XML_ESCAPES: Record<string, string> = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&apos;' };
+
+/** A picture with the company's first letter, for companies without a logo. */
+export function companyAvatar(name: string): string {
+  const letter = Array.from(name.trim())[0] ?? '?';
+  let hash = 0;
+  for (const char of name) hash = (hash * 31 + (char.codePointAt(0) ?? 0)) >>> 0;
+  const colour = AVATAR_COLOURS[hash % AVATAR_COLOURS.length];
+  const text = letter.replace(/[&<>"']/g, (c) => XML_ESCAPES[c] ?? c);
+  return (
+    'data:image/svg+xml;utf8,' +
+    encodeURIComponent(
+      `<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96"><rect width="96" height="96" rx="18" fill="${colour}"/><text x="48" y="64" font-family="sans-serif" font-size="48" fill="#fff" text-anchor="middle">${text}</text></svg>`,
+    )
+  );
+}
+
 export interface CardHandlers {
   readonly onOpenJob: (job: JobListing) => void;
   readonly onApply: (job: JobListing) => void;
@@ -104,7 +122,7 @@ function FeedCardView({ job, lang, role, user, applications, handlers }: CardPro
           )}
         </div>
         <div class="tenvo-feed-card__company">
-          {!logoFailed && <img class="tenvo-feed-card__logo" src={job.logo || DEFAULT_COMPANY_LOGO} alt="" loading="lazy" onError={() => setLogoFailed(true)} />}
+          {!logoFailed && <img class="tenvo-feed-card__logo" src={job.logo && job.logo !== DEFAULT_COMPANY_LOGO ? job.logo : companyAvatar(job.company)} alt="" loading="lazy" onError={() => setLogoFailed(true)} />}
           <span>{job.company}</span>
           {job.verified && <span class="tenvo-feed-card__verified">✓ {feedText(lang, 'verified')}</span>}
         </div>

@@ -232,4 +232,17 @@ describe('jobs tab in Chromium', () => {
     expect(await saved()).toBeNull();
     expect(await page.getByRole('combobox', { name: 'Sort' }).inputValue()).toBe('newest');
   });
+
+  it('says when a filter could not pull every page, and fetches the rest on "Retry"', async () => {
+    const page = await open('lang=en');
+    harness.dev.script({ path: '/api/jobs', status: 503 });
+    await page.getByRole('radio', { name: 'Full-Time' }).click();
+    const note = page.locator('.tenvo-feed__partial');
+    await expect.poll(() => note.textContent()).toContain('Some listings could not be loaded');
+    harness.dev.clearScripts();
+    await note.getByRole('button', { name: 'Retry' }).click();
+    const fullTime = harness.dev.listings.active('job').filter((r) => ['正社員', 'fulltime', 'emp_full'].includes(String(r.employmentType))).length;
+    await expect.poll(() => countText(page), { timeout: 20_000 }).toBe(fullTime);
+    expect(await note.count()).toBe(0);
+  });
 });
