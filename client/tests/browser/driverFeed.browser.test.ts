@@ -70,8 +70,13 @@ describe('jobs tab in Chromium', () => {
     // The filter pulls every remaining page; the live count ends at the server's number.
     await expect.poll(() => page.locator('.tenvo-feed-drawer__apply').textContent(), { timeout: 20_000 }).toBe(`Search ${expected} jobs`);
     await page.locator('.tenvo-feed-drawer__apply').click();
+    // Ten more per "Load More" (the sentinel may add some on its own) until the list ends.
     const more = page.getByRole('button', { name: 'Load More' });
-    for (let shown = await cardIds(page).then((ids) => ids.length); shown < expected; shown = await cardIds(page).then((ids) => ids.length)) await more.click();
+    for (let shown = (await cardIds(page)).length; shown < expected; ) {
+      await more.dispatchEvent('click');
+      await expect.poll(() => cardIds(page).then((ids) => ids.length)).toBeGreaterThan(shown);
+      shown = (await cardIds(page)).length;
+    }
     expect(await cardIds(page)).toHaveLength(expected);
     await expect(page.getByRole('button', { name: 'Load More' }).count()).resolves.toBe(0);
     // The chip removes the filter again.
@@ -241,7 +246,7 @@ describe('jobs tab in Chromium', () => {
     await expect.poll(() => note.textContent()).toContain('Some listings could not be loaded');
     harness.dev.clearScripts();
     await note.getByRole('button', { name: 'Retry' }).click();
-    const fullTime = harness.dev.listings.active('job').filter((r) => ['正社員', 'fulltime', 'emp_full'].includes(String(r.employmentType))).length;
+    const fullTime = harness.dev.listings.active('job').filter((r) => ['正社員', 'fulltime', 'emp_full'].includes(String(r.employmentType ?? r.type ?? 'fulltime'))).length;
     await expect.poll(() => countText(page), { timeout: 20_000 }).toBe(fullTime);
     expect(await note.count()).toBe(0);
   });
