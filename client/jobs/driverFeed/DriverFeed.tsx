@@ -189,6 +189,7 @@ export function DriverFeed(props: DriverFeedProps) {
   }, [wantsCompleteList]);
 
   const showMore = useCallback(() => setVisibleCount((n) => nextVisibleCount(n)), []);
+  const sentinelShown = filtered.length > 0 && (filtered.length > visibleCount || feed.hasMore);
 
   useEffect(() => {
     const sentinel = sentinelRef.current;
@@ -203,7 +204,7 @@ export function DriverFeed(props: DriverFeedProps) {
     );
     observer.observe(sentinel);
     return () => observer.disconnect();
-  }, [filtered.length > visibleCount, store, showMore, wantsCompleteList]);
+  }, [filtered.length > visibleCount, sentinelShown, store, showMore, wantsCompleteList]);
 
   // ---- the shell's scroll-to-top ----------------------------------------------------------------
 
@@ -401,7 +402,7 @@ export function DriverFeed(props: DriverFeedProps) {
             {shown.map((job) => (
               <FeedCard key={job.id} job={job} lang={lang} role={role} user={user} applications={props.applications ?? []} handlers={handlers} />
             ))}
-            {(filtered.length > visibleCount || feed.hasMore) && (
+            {sentinelShown && (
               <>
                 <div ref={sentinelRef} class="tenvo-feed__sentinel" />
                 <button type="button" class="tenvo-feed__more" onClick={showMore} disabled={feed.status === 'loading' && filtered.length <= visibleCount}>
