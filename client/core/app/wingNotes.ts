@@ -1,5 +1,5 @@
-// Schedule notes of the side panels: per account under `tenvo_desktop_calendar_notes_v1:<scope>`,
-// a visitor's quick memos under `tenvo_desktop_quick_notes_guest_v1`. A damaged record reads as
+// Schedule notes of the side panels: per account under the calendar notes key, a colon and the scope;
+// a visitor's quick memos under their own key. A damaged record reads as
 // no notes and is left in place, so nothing the user wrote is overwritten by a bad read.
 import type { SafeStorage } from '../storage/safeStorage';
 
