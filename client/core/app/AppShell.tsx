@@ -174,7 +174,7 @@ export function AppShell({ content, adminView, isAdminViewActive, languageChosen
       }
       if (plan.subPage) navigation.openProfileSubPage(plan.subPage);
       if (plan.signIn) {
-        navigation.update({ signInStep: 'role' });
+        navigation.update({ signInStep: 'role', signInPrompted: true });
         authRef.current.setUserRole(null);
       }
       if (plan.replaceWith !== undefined) history.replaceState(history.state, '', plan.replaceWith);
@@ -233,7 +233,7 @@ export function AppShell({ content, adminView, isAdminViewActive, languageChosen
         address.searchParams.set('subPage', subPage);
         history.replaceState(history.state, '', `${address.pathname}${address.search}${address.hash}`);
         if (current === 'guest') {
-          navigation.update({ signInStep: 'role' });
+          navigation.update({ signInStep: 'role', signInPrompted: true });
           authRef.current.setUserRole(null);
         }
         return;
@@ -249,6 +249,7 @@ export function AppShell({ content, adminView, isAdminViewActive, languageChosen
   // The role changed: the open profile page is resolved again, and a pending action runs.
   useEffect(() => {
     navigation.resolveCurrentSubPage();
+    if (role !== null && role !== 'guest') navigation.update({ signInPrompted: false });
     if (role === null || role === 'guest') return;
     const action = pending.read();
     if (!action) return;
@@ -318,7 +319,7 @@ export function AppShell({ content, adminView, isAdminViewActive, languageChosen
       {screen === 'role' && (
         <RoleSelect
           lang={lang}
-          signInRequested={pending.read() !== null}
+          signInRequested={state.signInPrompted}
           onGuest={() => authRef.current.setUserRole('guest')}
           onSignIn={async (email: string, password: string) => {
             await authRef.current.login(email, password);

@@ -22,6 +22,8 @@ export interface NavigationState {
   readonly splashShown: boolean;
   readonly languageChosen: boolean;
   readonly signInStep: string;
+  /** Sign-in was asked for by something the visitor tried (the role screen says so). */
+  readonly signInPrompted: boolean;
   readonly activeTab: Tab;
   readonly profileSubPage: SubPage;
   readonly subPageSource: Tab;
@@ -79,6 +81,7 @@ export const INITIAL_NAVIGATION: NavigationState = {
   splashShown: true,
   languageChosen: false,
   signInStep: 'role',
+  signInPrompted: false,
   activeTab: 'home',
   profileSubPage: 'main',
   subPageSource: 'profile',
@@ -143,7 +146,7 @@ export function createNavigation(deps: NavigationDeps, timers: { setTimeout: (fn
     openProfileSubPage(name) {
       const resolved = resolveSubPage(name, deps.getRole());
       if (resolved.kind === 'sign-in') {
-        update({ signInStep: 'role' });
+        update({ signInStep: 'role', signInPrompted: true });
         deps.setRole(null);
         return;
       }
@@ -166,7 +169,7 @@ export function createNavigation(deps: NavigationDeps, timers: { setTimeout: (fn
     },
     requireAuth(action) {
       deps.pending.save(action);
-      update({ signInStep: 'role' });
+      update({ signInStep: 'role', signInPrompted: true });
       deps.setRole(null);
     },
     navigateInApp(path) {
