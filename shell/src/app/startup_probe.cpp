@@ -13,8 +13,15 @@ bool startup_probe_requested() {
 void install_startup_probe(WebKitUserContentManager* content) {
     webkit_user_content_manager_register_script_message_handler(content, "tenvoStartupProbe");
     g_signal_connect(content, "script-message-received::tenvoStartupProbe",
-                     G_CALLBACK(+[](WebKitUserContentManager* /*manager*/, JSCValue* /*value*/, gpointer /*data*/) {
-                         std::fputs("first-script\n", stdout);
+                     G_CALLBACK(+[](WebKitUserContentManager* /*manager*/, JSCValue* value, gpointer /*data*/) {
+                         // The client posts "main-frame" once its main frame can take input.
+                         bool main_frame = false;
+                         if (value != nullptr && jsc_value_is_string(value)) {
+                             gchar* text = jsc_value_to_string(value);
+                             main_frame = std::string_view(text) == "main-frame";
+                             g_free(text);
+                         }
+                         std::fputs(main_frame ? "main-frame\n" : "first-script\n", stdout);
                          std::fflush(stdout);
                      }),
                      nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // For the start-up benchmark only: with TENVO_STARTUP_PROBE=1 in the environment, the first
-// script of every page of the window prints "first-script" on standard output.
+// script of every page of the window prints "first-script" on standard output, and the client's
+// main frame, once it can take input, prints "main-frame".
 #include <webkit2/webkit2.h>
 
 namespace tenvo::app {

@@ -1,0 +1,146 @@
+// Prints the time from process start to the client's main frame taking input, with a prepared
+// profile (a language chosen and a signed-in driver's cached session, no server to answer), as
+// `name: value` lines, against the bare-window floor:
+//   start_to_main_frame_ms        median over 5 starts of the shell
+//   bare_start_ms                 median time from process start to a bare window's first script
+//   start_to_main_frame_vs_bare   the two over each other
+// The profile is prepared once through WebDriver, in a scratch home every start then reuses.
+// Needs a display (make bench provides a virtual one). Nothing here fails on a figure.
+#include <fcntl.h>
+#include <glib.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../tests/desktop/webdriver.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using tenvo::desktop_test::Json;
+using tenvo::desktop_test::ScratchHome;
+using tenvo::desktop_test::WebDriver;
+constexpr int kRounds = 5;
+
+// What a returning driver's profile holds: the language, and the session the client shows the
+// main frame from before the server has answered.
+constexpr const char* kPrepare = R"JS(
+localStorage.setItem('tenvo_lang', 'ja');
+localStorage.setItem('tenvo_lang_selected', 'true');
+localStorage.setItem('tenvo_jwt_token', 'bench-access-token');
+const user = JSON.stringify({ id: 'bench-driver', email: 'driver@demo.tenvo.example', role: 'driver', fullName: 'Bench Driver' });
+localStorage.setItem('tenvo_auth_user', user);
+localStorage.setItem('tenvo_user_session', user);
+return localStorage.getItem('tenvo_lang') === 'ja';
+)JS";
+
+std::map<std::string, std::string> environment_of_home(const ScratchHome& home) {
+    std::map<std::string, std::string> environment;
+    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+        const std::string text(*entry);
+        const auto equals = text.find('=');
+        if (equals != std::string::npos) environment[text.substr(0, equals)] = text.substr(equals + 1);
+    }
+    for (const auto& [name, value] : home.variables()) {
+        if (value) environment[name] = *value;
+        else environment.erase(name);
+    }
+    return environment;
+}
+
+bool prepare(const ScratchHome& home) {
+    auto started = WebDriver::start(environment_of_home(home));
+    if (!started.ok()) return false;
+    auto driver = std::move(started).value();
+    if (!driver->new_session(std::string(TENVO_SHELL_EXECUTABLE)).ok()) return false;
+    const bool loaded = tenvo::desktop_test::wait_until(
+        [&] {
+            const auto ready = driver->execute("return document.readyState === 'complete' && !!window.localStorage;");
+            return ready.ok() && ready.value() == true;
+        },
+        std::chrono::seconds(30));
+    const auto stored = loaded ? driver->execute(kPrepare) : tenvo::Result<Json>(tenvo::Error{"no page"});
+    (void)driver->session_command("DELETE", "");
+    // Local storage is written to disk shortly after a change and at exit.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    return stored.ok() && stored.value() == true;
+}
+
+// Seconds from process start to `marker` on the probe's output.
+std::optional<double> measure(const std::string& binary, const std::map<std::string, std::string>& environment,
+                              const std::string& marker) {
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
+    const auto start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+        setenv("TENVO_STARTUP_PROBE", "1", 1);
+        execl(binary.c_str(), binary.c_str(), nullptr);
+        _exit(127);
+    }
+    close(out[1]);
+    std::optional<double> seconds;
+    std::string seen;
+    pollfd watch{out[0], POLLIN, 0};
+    while (Clock::now() - start < std::chrono::seconds(30)) {
+        if (poll(&watch, 1, 100) > 0) {
+            char buffer[256];
+            const auto n = read(out[0], buffer, sizeof(buffer));
+            if (n <= 0) break;
+            seen.append(buffer, static_cast<std::size_t>(n));
+            if (seen.find(marker) != std::string::npos) {
+                seconds = std::chrono::duration<double>(Clock::now() - start).count();
+                break;
+            }
+        }
+    }
+    close(out[0]);
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return seconds;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+    const ScratchHome home;
+    if (!prepare(home)) {
+        std::fprintf(stderr, "main frame bench: the profile could not be prepared\n");
+        return 1;
+    }
+    const auto environment = environment_of_home(home);
+    std::vector<double> shell;
+    std::vector<double> bare;
+    for (int round = 0; round < kRounds; ++round) {
+        if (const auto s = measure(TENVO_SHELL_EXECUTABLE, environment, "main-frame")) shell.push_back(*s);
+        const ScratchHome bare_home;
+        if (const auto b = measure(TENVO_BARE_EXECUTABLE, environment_of_home(bare_home), "first-script"))
+            bare.push_back(*b);
+    }
+    if (shell.empty() || bare.empty()) {
+        std::fprintf(stderr, "main frame bench: the main frame never showed\n");
+        return 1;
+    }
+    std::printf("start_to_main_frame_ms: %.1f\n", median(shell) * 1e3);
+    std::printf("main_frame_bare_start_ms: %.1f\n", median(bare) * 1e3);
+    std::printf("start_to_main_frame_vs_bare: %.3f\n", median(shell) / median(bare));
+    return 0;
+}
