@@ -52,8 +52,10 @@ std::map<std::string, std::string> environment_of_home(const ScratchHome& home) 
         if (equals != std::string::npos) environment[text.substr(0, equals)] = text.substr(equals + 1);
     }
     for (const auto& [name, value] : home.variables()) {
-        if (value) environment[name] = *value;
-        else environment.erase(name);
+        if (value)
+            environment[name] = *value;
+        else
+            environment.erase(name);
     }
     return environment;
 }

@@ -26,8 +26,8 @@ struct Language {
 };
 
 constexpr Language kLanguages[] = {
-    {"ja", "ホーム", "マイページ"},     {"uz", "Bosh sahifa", "Kabinet"}, {"en", "Home", "My page"},
-    {"ru", "Главная", "Профиль"},       {"zh", "首页", "我的"},          {"vi", "Trang chủ", "Cá nhân"},
+    {"ja", "ホーム", "マイページ"}, {"uz", "Bosh sahifa", "Kabinet"}, {"en", "Home", "My page"},
+    {"ru", "Главная", "Профиль"},   {"zh", "首页", "我的"},           {"vi", "Trang chủ", "Cá nhân"},
     {"ne", "गृहपृष्ठ", "मेरो पृष्ठ"},
 };
 
@@ -115,12 +115,14 @@ TEST_F(AppShellWindow, TabsAndAShareLinkInEveryLanguageAtTwoSizes) {
             EXPECT_EQ(labels.value()[4], language.profile);
 
             for (const char* tab : {"jobs", "service", "academy", "profile", "home"}) {
-                ASSERT_TRUE(run("document.querySelector('[data-testid=\"bottom-bar\"] [data-tab=\"' + arguments[0] + "
-                                "'\"]').click(); return true;",
-                                Json::array({tab})));
-                EXPECT_TRUE(holds("return document.querySelector('[data-testid=\"app-frame\"]').dataset.activeTab === "
-                                  "arguments[0] && !!document.querySelector('[data-testid=\"tab-content\"] section');",
-                                  Json::array({tab}), seconds(10)))
+                ASSERT_TRUE(
+                    run("document.querySelector('[data-testid=\"bottom-bar\"] [data-tab=\"' + arguments[0] + "
+                        "'\"]').click(); return true;",
+                        Json::array({tab})));
+                EXPECT_TRUE(
+                    holds("return document.querySelector('[data-testid=\"app-frame\"]').dataset.activeTab === "
+                          "arguments[0] && !!document.querySelector('[data-testid=\"tab-content\"] section');",
+                          Json::array({tab}), seconds(10)))
                     << "tab " << tab << " did not open";
                 if (std::string(tab) == "profile") screenshot(where + "-profile");
             }
@@ -129,15 +131,17 @@ TEST_F(AppShellWindow, TabsAndAShareLinkInEveryLanguageAtTwoSizes) {
 
             // A share link opens the listing over the jobs tab; back closes it and stays in the app.
             ASSERT_TRUE(open(std::string("/s/job/job_77?lang=") + language.code));
-            EXPECT_TRUE(holds("const detail = document.querySelector('[data-testid=\"job-detail\"]');"
-                              " return !!detail && detail.textContent.includes('job_77') &&"
-                              " document.querySelector('[data-testid=\"app-frame\"]').dataset.activeTab === 'jobs';"))
+            EXPECT_TRUE(
+                holds("const detail = document.querySelector('[data-testid=\"job-detail\"]');"
+                      " return !!detail && detail.textContent.includes('job_77') &&"
+                      " document.querySelector('[data-testid=\"app-frame\"]').dataset.activeTab === 'jobs';"))
                 << "the shared job did not open";
             screenshot(where + "-share");
             ASSERT_TRUE(run("history.back(); return true;"));
-            EXPECT_TRUE(holds("return !document.querySelector('[data-testid=\"job-detail\"]') &&"
-                              " location.pathname === '/s/job/job_77';",
-                              Json::array(), seconds(10)))
+            EXPECT_TRUE(
+                holds("return !document.querySelector('[data-testid=\"job-detail\"]') &&"
+                      " location.pathname === '/s/job/job_77';",
+                      Json::array(), seconds(10)))
                 << "back did not close the shared job";
         }
     }
