@@ -73,7 +73,7 @@ async function start(doc: Document): Promise<void> {
   adminView.initAdminView();
   enableHandwritingFont(doc);
   markHost(doc.documentElement);
-  if (HOST_KIND !== 'web') setUpAppHost(window, (url) => void openOutside(url));
+  if (HOST_KIND !== 'web') setUpAppHost(window, { takeLinks: HOST_KIND === 'mobile', openOutside: (url) => void openOutside(url) });
   // Error triage, form guidance, the drawer's shortcut and, when configured, error reports.
   startDiagnostics();
   watchDeviceEnvironment(window);

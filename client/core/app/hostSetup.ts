@@ -1,6 +1,9 @@
 // What the client takes over inside the desktop shell and the mobile wrapper: no page context
-// menu outside text fields, no developer-tool shortcuts, no service workers, and links to other
-// sites open outside the app.
+// menu outside text fields, no developer-tool shortcuts, no service workers, and, in the mobile
+// wrapper, links to other sites open outside the app. The desktop shell hands links to the
+// desktop itself (its link takeover script, its navigation policy and its new-window handler),
+// so the client leaves them to it: two handlers would each open the same link, and the shell's
+// rules (modifier keys, clicks the page cancelled) would be overridden.
 import { installLinkHandling, type LinkWindow } from './linkHandling';
 
 const EDITABLE = 'input, textarea, [contenteditable=""], [contenteditable="true"]';
@@ -14,7 +17,7 @@ export function isDevToolsShortcut(event: Pick<KeyboardEvent, 'key' | 'ctrlKey' 
   return mod && !event.shiftKey && key === 'u';
 }
 
-export function setUpAppHost(win: Window, openOutside: (url: string) => void): void {
+export function setUpAppHost(win: Window, options: { readonly takeLinks: boolean; readonly openOutside: (url: string) => void }): void {
   win.addEventListener(
     'contextmenu',
     (event) => {
@@ -33,7 +36,7 @@ export function setUpAppHost(win: Window, openOutside: (url: string) => void): v
     },
     true,
   );
-  installLinkHandling(win as unknown as LinkWindow, openOutside);
+  if (options.takeLinks) installLinkHandling(win as unknown as LinkWindow, options.openOutside);
   void win.navigator.serviceWorker
     ?.getRegistrations?.()
     .then((registrations) => Promise.all(registrations.map((registration) => registration.unregister())))

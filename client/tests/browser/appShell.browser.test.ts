@@ -135,39 +135,41 @@ describe('application frame in Chromium', () => {
     }
   });
 
-  it('in the desktop shell, links to other sites go to the system opener and the window stays', async () => {
+  it('in the mobile wrapper, links to other sites open outside and the page stays; the desktop shell keeps its own', async () => {
     const page = await harness.newPage();
     await page.addInitScript(() => {
       const w = window as unknown as Record<string, unknown>;
-      const calls: unknown[] = [];
-      w.__openerCalls = calls;
-      w.__SHELL_BRIDGE__ = {
-        invoke: async (cmd: string, args: unknown) => {
-          calls.push([cmd, args]);
-          return null;
-        },
-        transformCallback: () => 1,
-        unregisterCallback: () => undefined,
+      const opened: string[] = [];
+      w.__opened = opened;
+      w.__TENVO_MOBILE__ = {
+        isNativePlatform: () => true,
+        getPlatform: () => 'android',
+        browser: { open: async ({ url }: { url: string }) => void opened.push(url) },
       };
     });
     await page.goto(`${harness.baseUrl}/?lang=en`);
     await enterAsGuest(page);
-    await page.evaluate(() => {
+    const result = await page.evaluate(() => {
       const link = document.createElement('a');
-      link.href = 'https://example.org/guide';
-      link.textContent = 'guide';
-      link.id = 'outside-link';
-      document.body.append(link);
-      (window as unknown as { __opened: unknown }).__opened = window.open('https://example.net/x', '_blank');
+      link.href = 'mailto:help@tenvo.example';
+      link.id = 'mail-link';
+      link.textContent = 'mail';
+      const local = document.createElement('a');
+      local.href = '/?tab=jobs';
+      local.target = '_blank';
+      local.id = 'local-link';
+      local.textContent = 'jobs';
+      document.body.append(link, local);
+      return window.open('https://example.net/x', '_blank');
     });
-    await page.click('#outside-link');
-    const calls = await page.evaluate(() => (window as unknown as { __openerCalls: unknown[] }).__openerCalls.filter((call) => (call as [string])[0] === 'plugin:opener|open_url'));
-    expect(calls).toEqual([
-      ['plugin:opener|open_url', { url: 'https://example.net/x' }],
-      ['plugin:opener|open_url', { url: 'https://example.org/guide' }],
-    ]);
-    expect(await page.evaluate(() => (window as unknown as { __opened: unknown }).__opened)).toBeNull();
+    expect(result).toBeNull();
+    await page.click('#mail-link');
+    await expect.poll(() => page.evaluate(() => (window as unknown as { __opened: string[] }).__opened)).toEqual(['https://example.net/x', 'mailto:help@tenvo.example']);
     expect(page.url()).toBe(`${harness.baseUrl}/?lang=en`);
+    // A same-site link with target _blank stays in this window.
+    await page.click('#local-link');
+    await page.waitForURL(`${harness.baseUrl}/?tab=jobs`);
+    expect(page.context().pages()).toHaveLength(1);
     await page.close();
   });
 });
