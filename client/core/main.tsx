@@ -111,7 +111,6 @@ async function start(doc: Document): Promise<void> {
     </AppErrorBoundary>,
     root,
   );
-  doc.documentElement.dataset.tenvoMounted = 'true';
 }
 
 void start(document);

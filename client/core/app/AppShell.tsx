@@ -293,6 +293,11 @@ export function AppShell({ content, adminView, isAdminViewActive, languageChosen
     return () => document.removeEventListener('visibilitychange', onVisibility);
   }, []);
 
+  // The root says the client is mounted once it is past the language chooser.
+  useEffect(() => {
+    if (state.languageChosen) document.documentElement.dataset.tenvoMounted = 'true';
+  }, [state.languageChosen]);
+
   const screen: 'language' | 'waiting' | 'role' | 'frame' = !state.languageChosen ? 'language' : role !== null ? 'frame' : ready ? 'role' : 'waiting';
 
   if (screen === 'language') {
