@@ -60,22 +60,41 @@ std::map<std::string, std::string> environment_of_home(const ScratchHome& home) 
     return environment;
 }
 
-bool prepare(const ScratchHome& home) {
+// Runs `script` in the shell's page in `home` once the page has loaded; answers its result.
+std::optional<Json> in_page(const ScratchHome& home, const std::string& script) {
     auto started = WebDriver::start(environment_of_home(home));
-    if (!started.ok()) return false;
+    if (!started.ok()) return std::nullopt;
     auto driver = std::move(started).value();
-    if (!driver->new_session(std::string(TENVO_SHELL_EXECUTABLE)).ok()) return false;
+    if (!driver->new_session(std::string(TENVO_SHELL_EXECUTABLE)).ok()) return std::nullopt;
     const bool loaded = tenvo::desktop_test::wait_until(
         [&] {
             const auto ready = driver->execute("return document.readyState === 'complete' && !!window.localStorage;");
             return ready.ok() && ready.value() == true;
         },
         std::chrono::seconds(30));
-    const auto stored = loaded ? driver->execute(kPrepare) : tenvo::Result<Json>(tenvo::Error{"no page"});
+    const auto answer = loaded ? driver->execute(script) : tenvo::Result<Json>(tenvo::Error{"no page"});
     (void)driver->session_command("DELETE", "");
-    // Local storage is written to disk shortly after a change and at exit.
+    // Local storage reaches the disk shortly after a change and at exit.
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    return stored.ok() && stored.value() == true;
+    if (!answer.ok()) return std::nullopt;
+    return answer.value();
+}
+
+bool prepare(const ScratchHome& home) {
+    const auto stored = in_page(home, kPrepare);
+    if (!stored || *stored != true) return false;
+    // A second start must find the profile and reach the main frame.
+    const auto found = in_page(home,
+                               "return new Promise((done) => { const t0 = Date.now(); const check = () =>"
+                               " document.documentElement.dataset.tenvoFrame === 'ready' ? done(true)"
+                               " : Date.now() - t0 > 15000 ? done(localStorage.getItem('tenvo_lang') + ' ' +"
+                               " document.querySelector('#root')?.textContent?.slice(0, 80)) : setTimeout(check, 100);"
+                               " check(); });");
+    if (!found || *found != true) {
+        std::fprintf(stderr, "main frame bench: a second start found %s\n", found ? found->dump().c_str() : "no page");
+        return false;
+    }
+    return true;
 }
 
 // Seconds from process start to `marker` on the probe's output.

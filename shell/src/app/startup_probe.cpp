@@ -12,19 +12,21 @@ bool startup_probe_requested() {
 
 void install_startup_probe(WebKitUserContentManager* content) {
     webkit_user_content_manager_register_script_message_handler(content, "tenvoStartupProbe");
-    g_signal_connect(content, "script-message-received::tenvoStartupProbe",
-                     G_CALLBACK(+[](WebKitUserContentManager* /*manager*/, JSCValue* value, gpointer /*data*/) {
-                         // The client posts "main-frame" once its main frame can take input.
-                         bool main_frame = false;
-                         if (value != nullptr && jsc_value_is_string(value)) {
-                             gchar* text = jsc_value_to_string(value);
-                             main_frame = std::string_view(text) == "main-frame";
-                             g_free(text);
-                         }
-                         std::fputs(main_frame ? "main-frame\n" : "first-script\n", stdout);
-                         std::fflush(stdout);
-                     }),
-                     nullptr);
+    g_signal_connect(
+        content, "script-message-received::tenvoStartupProbe",
+        G_CALLBACK(+[](WebKitUserContentManager* /*manager*/, WebKitJavascriptResult* result, gpointer /*data*/) {
+            // The client posts "main-frame" once its main frame can take input.
+            JSCValue* value = result != nullptr ? webkit_javascript_result_get_js_value(result) : nullptr;
+            bool main_frame = false;
+            if (value != nullptr && jsc_value_is_string(value)) {
+                gchar* text = jsc_value_to_string(value);
+                main_frame = std::string_view(text) == "main-frame";
+                g_free(text);
+            }
+            std::fputs(main_frame ? "main-frame\n" : "first-script\n", stdout);
+            std::fflush(stdout);
+        }),
+        nullptr);
     WebKitUserScript* probe = webkit_user_script_new("window.webkit.messageHandlers.tenvoStartupProbe.postMessage(0);",
                                                      WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
