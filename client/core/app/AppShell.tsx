@@ -28,6 +28,7 @@ import { shellText } from './shellMessages';
 import { playTapFeedback } from './tapFeedback';
 import { createBackStack, type BackStack } from './backStack';
 import { preloadWhenIdle, type IdleWindow } from './idlePreload';
+import { subscribeUnreadNotifications, unreadNotifications } from './unreadBadge';
 import { useRemoteContent } from './useRemoteContent';
 import { windowTitle } from './windowTitle';
 
@@ -387,6 +388,8 @@ interface FrameProps {
 function Frame({ lang, role, state, navigation, backStack, tabs, mapEnabled, voiceEnabled, dark, setDark, signOut, accountScope, onReady }: FrameProps) {
   const auth = useAuth();
   const contentRef = useRef<HTMLElement>(null);
+  const [unread, setUnread] = useState(unreadNotifications);
+  useEffect(() => subscribeUnreadNotifications(setUnread), []);
 
   useBackLayer(backStack, state.selectedJob !== null, 'jobDetail', () => navigation.selectJob(null));
   useBackLayer(backStack, state.selectedSchool !== null, 'schoolDetail', () => navigation.selectSchool(null));
@@ -492,7 +495,7 @@ function Frame({ lang, role, state, navigation, backStack, tabs, mapEnabled, voi
           </div>
         )}
         {state.assistShowcaseOpen && <AssistHeroShowcase onClose={() => navigation.setAssistShowcase(false)} />}
-        <BottomBar lang={lang} tabs={tabs} active={state.activeTab} unread={0} onSelect={onBar} />
+        <BottomBar lang={lang} tabs={tabs} active={state.activeTab} unread={unread} onSelect={onBar} />
         {state.studio.open && <KanjiVocabStudio studio={state.studio} onClose={() => navigation.closeStudio()} />}
         <DesktopSideWings scope={accountScope()} />
       </div>

@@ -120,6 +120,30 @@ describe('application frame in Chromium', () => {
     await page.close();
   });
 
+  it('the bar: a 10-pixel drag is a tap, a longer drag snaps to the nearest tab', async () => {
+    const page = await harness.newPage();
+    await page.setViewportSize({ width: 900, height: 700 });
+    await page.goto(`${harness.baseUrl}/?lang=en`);
+    await enterAsGuest(page);
+    const bar = page.getByTestId('bottom-bar');
+    const box = (await bar.locator('[data-tab="jobs"]').boundingBox())!;
+    const y = box.y + box.height / 2;
+    // 10 pixels and release: a tap on the button under the pointer.
+    await page.mouse.move(box.x + box.width / 2, y);
+    await page.mouse.down();
+    await page.mouse.move(box.x + box.width / 2 + 10, y, { steps: 5 });
+    await page.mouse.up();
+    expect(await activeTab(page)).toBe('jobs');
+    // From jobs across to the fourth slot: the drag opens academy, and the click it ends in is no tap.
+    const academy = (await bar.locator('[data-tab="academy"]').boundingBox())!;
+    await page.mouse.move(box.x + box.width / 2, y);
+    await page.mouse.down();
+    await page.mouse.move(academy.x + academy.width / 2 - 20, y, { steps: 8 });
+    await page.mouse.up();
+    expect(await activeTab(page)).toBe('academy');
+    await page.close();
+  });
+
   it('with the academy switch off the bar has four buttons and the academy tab falls back to home', async () => {
     setFlags({ academy: false });
     try {

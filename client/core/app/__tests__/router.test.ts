@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { NO_GUARDS, routeAddress, type Address, type RouteContext, type RouteGuards } from '../navigation/router';
+import { entersDirectly, NO_GUARDS, routeAddress, skipsSplash, type Address, type RouteContext, type RouteGuards } from '../navigation/router';
 
 const at = (href: string): Address => {
   const url = new URL(href, 'https://app.tenvo.example');
@@ -79,5 +79,27 @@ describe('routing a page address', () => {
     expect(route('/kanji/%E0%A4%A').study).toBeUndefined();
     expect(route(`/?q=${'x'.repeat(600)}`).search).toBeUndefined();
     expect(route(`/?q=${'x'.repeat(300)}`).search?.text).toHaveLength(200);
+  });
+});
+
+describe('what an address skips at start', () => {
+  it.each([
+    // address, skips the splash, enters past the language and role screens (map on)
+    ['/', false, false],
+    ['/s/job/j1', true, true],
+    ['/s/job/%3Cx%3E', false, false],
+    ['/?adId=9', true, true],
+    ['/kanji/%E9%81%93', true, true],
+    ['/vocab', true, true],
+    ['/p', false, true],
+    ['/?q=truck', false, true],
+    ['/?tab=jobs', false, false],
+  ])('%s: splash skipped %s, enters directly %s', (href, splash, direct) => {
+    expect(skipsSplash(at(href))).toBe(splash);
+    expect(entersDirectly(at(href), true)).toBe(direct);
+  });
+
+  it('a map share does not let a visitor in while the map is switched off', () => {
+    expect(entersDirectly(at('/p?ll=1,2'), false)).toBe(false);
   });
 });
