@@ -70,6 +70,25 @@ describe('application frame in Chromium', () => {
     await page.close();
   });
 
+  it('a tapped notification opens its tab; an account page for a visitor waits in the address through sign-in', async () => {
+    const page = await harness.newPage();
+    await page.goto(`${harness.baseUrl}/?lang=en`);
+    await enterAsGuest(page);
+    const push = (url: string) => page.evaluate((address) => window.dispatchEvent(new CustomEvent('tenvo:push-action', { detail: { data: { url: address } } })), url);
+    await push('/?tab=jobs');
+    await page.getByTestId('screen-jobs').waitFor();
+    await push('https://elsewhere.example/?tab=profile');
+    await push('/?tab=profile&subPage=applications');
+    await page.getByTestId('role-select').waitFor();
+    expect(await address(page)).toBe('/?lang=en&tab=profile&subPage=applications');
+    await page.getByLabel('E-mail').fill(DRIVER);
+    await page.getByLabel('Password').fill(PASSWORD);
+    await page.getByTestId('sign-in-submit').click();
+    await page.locator('[data-testid="profile-subpage"][data-subpage="applications"]').waitFor();
+    expect(await address(page)).toBe('/?lang=en');
+    await page.close();
+  });
+
   it('a wrong password keeps the role screen with an error in the interface language', async () => {
     const page = await harness.newPage();
     await page.goto(`${harness.baseUrl}/?lang=ru`);
