@@ -59,10 +59,10 @@ function splashSkipped(): boolean {
 }
 
 // The start-up benchmark's probe, present only when the shell runs it.
-function announceMainFrame(): void {
+function startupMark(mark: 'splash-done' | 'main-frame'): void {
   const probe = (window as { webkit?: { messageHandlers?: { tenvoStartupProbe?: { postMessage(value: unknown): void } } } }).webkit?.messageHandlers?.tenvoStartupProbe;
   try {
-    probe?.postMessage('main-frame');
+    probe?.postMessage(mark);
   } catch {
     // no probe
   }
@@ -92,6 +92,7 @@ async function start(doc: Document): Promise<void> {
   const root = doc.getElementById('root');
   if (!root) return;
   if (!splashSkipped()) await splashDone(browserSplashHost(doc, root));
+  startupMark('splash-done');
   root.replaceChildren();
   const languageChosen = !isLanguageChooserDue(location.pathname, localStore) || entersDirectly(location, isOn(remoteContent.current().flags, 'map'));
   const isAdminViewActive = () => adminView.isAdminViewActive();
@@ -105,7 +106,7 @@ async function start(doc: Document): Promise<void> {
           adminView={adminView}
           languageChosen={languageChosen}
           accountScope={accountScope}
-          onMainFrameReady={announceMainFrame}
+          onMainFrameReady={() => startupMark('main-frame')}
         />
       </AuthProvider>
     </AppErrorBoundary>,

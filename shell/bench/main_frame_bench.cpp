@@ -4,6 +4,7 @@
 //   start_to_main_frame_ms        median over 5 starts of the shell
 //   bare_start_ms                 median time from process start to a bare window's first script
 //   start_to_main_frame_vs_bare   the two over each other
+//   main_frame_after_splash_ms    median time from the splash's end to the main frame
 // The profile is prepared once through WebDriver, in a scratch home every start then reuses.
 // Needs a display (make bench provides a virtual one). Nothing here fails on a figure.
 #include <fcntl.h>
@@ -97,9 +98,10 @@ bool prepare(const ScratchHome& home) {
     return true;
 }
 
-// Seconds from process start to `marker` on the probe's output.
-std::optional<double> measure(const std::string& binary, const std::map<std::string, std::string>& environment,
-                              const std::string& marker) {
+// Seconds from process start to each of `markers` on the probe's output (all of them, or none).
+std::optional<std::vector<double>> measure(const std::string& binary,
+                                           const std::map<std::string, std::string>& environment,
+                                           const std::vector<std::string>& markers) {
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
     const auto start = Clock::now();
@@ -112,7 +114,7 @@ std::optional<double> measure(const std::string& binary, const std::map<std::str
         _exit(127);
     }
     close(out[1]);
-    std::optional<double> seconds;
+    std::vector<double> seconds;
     std::string seen;
     pollfd watch{out[0], POLLIN, 0};
     while (Clock::now() - start < std::chrono::seconds(30)) {
@@ -121,16 +123,16 @@ std::optional<double> measure(const std::string& binary, const std::map<std::str
             const auto n = read(out[0], buffer, sizeof(buffer));
             if (n <= 0) break;
             seen.append(buffer, static_cast<std::size_t>(n));
-            if (seen.find(marker) != std::string::npos) {
-                seconds = std::chrono::duration<double>(Clock::now() - start).count();
-                break;
-            }
+            while (seconds.size() < markers.size() && seen.find(markers[seconds.size()]) != std::string::npos)
+                seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+            if (seconds.size() == markers.size()) break;
         }
     }
     close(out[0]);
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
+    if (seconds.size() != markers.size()) return std::nullopt;
     return seconds;
 }
 
@@ -149,12 +151,16 @@ int main() {
     }
     const auto environment = environment_of_home(home);
     std::vector<double> shell;
+    std::vector<double> after_splash;
     std::vector<double> bare;
     for (int round = 0; round < kRounds; ++round) {
-        if (const auto s = measure(TENVO_SHELL_EXECUTABLE, environment, "main-frame")) shell.push_back(*s);
+        if (const auto s = measure(TENVO_SHELL_EXECUTABLE, environment, {"splash-done", "main-frame"})) {
+            shell.push_back((*s)[1]);
+            after_splash.push_back((*s)[1] - (*s)[0]);
+        }
         const ScratchHome bare_home;
-        if (const auto b = measure(TENVO_BARE_EXECUTABLE, environment_of_home(bare_home), "first-script"))
-            bare.push_back(*b);
+        if (const auto b = measure(TENVO_BARE_EXECUTABLE, environment_of_home(bare_home), {"first-script"}))
+            bare.push_back((*b)[0]);
     }
     if (shell.empty() || bare.empty()) {
         std::fprintf(stderr, "main frame bench: the main frame never showed\n");
@@ -163,5 +169,7 @@ int main() {
     std::printf("start_to_main_frame_ms: %.1f\n", median(shell) * 1e3);
     std::printf("main_frame_bare_start_ms: %.1f\n", median(bare) * 1e3);
     std::printf("start_to_main_frame_vs_bare: %.3f\n", median(shell) / median(bare));
+    // The splash lasts at least 1.2 s from the page's start by design; this is what follows it.
+    std::printf("main_frame_after_splash_ms: %.1f\n", median(after_splash) * 1e3);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/startup_probe.hpp"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace tenvo::app {
@@ -15,15 +16,18 @@ void install_startup_probe(WebKitUserContentManager* content) {
     g_signal_connect(
         content, "script-message-received::tenvoStartupProbe",
         G_CALLBACK(+[](WebKitUserContentManager* /*manager*/, WebKitJavascriptResult* result, gpointer /*data*/) {
-            // The client posts "main-frame" once its main frame can take input.
+            // The client posts its own marks ("splash-done", "main-frame"); the first script's
+            // number prints as "first-script".
             JSCValue* value = result != nullptr ? webkit_javascript_result_get_js_value(result) : nullptr;
-            bool main_frame = false;
+            std::string mark = "first-script";
             if (value != nullptr && jsc_value_is_string(value)) {
                 gchar* text = jsc_value_to_string(value);
-                main_frame = std::string_view(text) == "main-frame";
+                const std::string_view posted(text);
+                if (posted == "main-frame" || posted == "splash-done") mark = posted;
                 g_free(text);
             }
-            std::fputs(main_frame ? "main-frame\n" : "first-script\n", stdout);
+            mark += '\n';
+            std::fputs(mark.c_str(), stdout);
             std::fflush(stdout);
         }),
         nullptr);
