@@ -17,7 +17,7 @@ import { SettingsEntry, UpdateSlot } from '../updates/UpdateSlot';
 import { BottomBar } from './BottomBar';
 import { lazyScreen } from './lazyScreen';
 import { createNavigation, type Navigation, type NavigationState } from './navigation';
-import { routeAddress, NO_GUARDS, type Address, type RoutePlan, type RouteGuards } from './navigation/router';
+import { routeAddress, NO_GUARDS, samePagePath, type Address, type RoutePlan, type RouteGuards } from './navigation/router';
 import { needsAccount } from './navigation/subPages';
 import { isRole, isTab, visibleTabs, type Role, type Tab } from './navigation/tabs';
 import { createPendingActionStore, type PendingAction } from './pendingAction';
@@ -232,7 +232,7 @@ export function AppShell({ content, adminView, isAdminViewActive, languageChosen
         const address = new URL(location.href);
         address.searchParams.set('tab', 'profile');
         address.searchParams.set('subPage', subPage);
-        history.replaceState(history.state, '', `${address.pathname}${address.search}${address.hash}`);
+        history.replaceState(history.state, '', `${samePagePath(address.pathname)}${address.search}${address.hash}`);
         if (current === 'guest') {
           navigation.update({ signInStep: 'role', signInPrompted: true });
           authRef.current.setUserRole(null);

@@ -72,6 +72,11 @@ describe('routing a page address', () => {
     expect(plan.tab).toBeUndefined();
   });
 
+  it('tidies an address whose path begins with two slashes to a path of this origin', () => {
+    const plan = routeAddress({ pathname: '//evil.example/x', search: '?ref=r1&tab=jobs', hash: '#h' }, ctx(), NO_GUARDS);
+    expect(plan.replaceWith).toBe('/evil.example/x#h');
+  });
+
   it('ignores bad referrers, sub-page names and study characters', () => {
     expect(route('/?ref=javascript:alert(1)').referral).toBeUndefined();
     expect(route('/?ref=%20%23%20').referral).toBeUndefined();

@@ -133,8 +133,11 @@ function withoutParams(address: Address, keys: readonly string[]): string | null
   }
   if (!changed) return null;
   const search = query.toString();
-  return `${address.pathname}${search ? `?${search}` : ''}${address.hash}`;
+  return `${samePagePath(address.pathname)}${search ? `?${search}` : ''}${address.hash}`;
 }
+
+/** A path that stays on this origin when written to the history ("//host/x" would not). */
+export const samePagePath = (pathname: string): string => pathname.replace(/^\/{2,}/, '/');
 
 export function routeAddress(address: Address, context: RouteContext, guards: RouteGuards): RoutePlan {
   const query = new URLSearchParams(address.search);
