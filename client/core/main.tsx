@@ -1,21 +1,19 @@
 import { render } from 'preact';
 import { useEffect } from 'preact/hooks';
-import { MainFrame } from './MainFrame';
+import { AppShell } from './app/AppShell';
+import { runCleanSlate } from './app/cleanSlate';
+import { setUpAppHost } from './app/hostSetup';
+import { entersDirectly, skipsSplash } from './app/navigation/router';
 import { AppErrorBoundary } from './diagnostics/CrashScreen';
 import { guardian, startDiagnostics } from './diagnostics/instance';
 import { watchDeviceEnvironment } from './env/deviceEnvironment';
 import { getInterfaceLanguage, setInterfaceLanguage, subscribeInterfaceLanguage } from './i18n/interfaceLanguage';
-import { LanguageChooser } from './i18n/LanguageChooser';
-import {
-  followSpeechLanguage,
-  isLanguageChooserDue,
-  mirrorDocumentLanguage,
-  startLanguage,
-  storeLanguageChoice,
-} from './i18n/languageStore';
-import { localStore } from './storage/safeStorage';
+import { followSpeechLanguage, isLanguageChooserDue, mirrorDocumentLanguage, startLanguage } from './i18n/languageStore';
+import { isOn } from './remote/featureSwitches';
+import { openOutside } from './shell/openExternal';
+import { localStore, sessionStore } from './storage/safeStorage';
 import './i18n/fonts.css';
-import { API_BASE, authService, HOST_KIND, PLATFORM_NAME, remoteContent } from './runtime';
+import { accountScope, API_BASE, authService, HOST_KIND, PLATFORM_NAME, remoteContent } from './runtime';
 import { AuthProvider, useAuth } from './session/AuthProvider';
 import { adminView } from './session/adminView';
 import { browserSplashHost, splashDone } from './splash';
@@ -48,11 +46,26 @@ function AuthStateMark({ root }: { root: HTMLElement }) {
   return null;
 }
 
-// The first-start language chooser, until the user picks a language.
-function chooseLanguage(root: HTMLElement): Promise<void> {
-  return new Promise<void>((resolve) => {
-    render(<LanguageChooser onStore={(lang) => storeLanguageChoice(localStore, lang)} onDone={() => resolve()} />, root);
-  }).then(() => render(null, root));
+// Before anything is drawn: caches and records of older builds leave once per device.
+runCleanSlate(localStore);
+
+export const SKIP_SPLASH_KEY = 'tenvo_dev_skip_splash';
+
+/** A share link or study address goes straight in; so does a start with the one-shot skip flag. */
+function splashSkipped(): boolean {
+  const skip = sessionStore.read(SKIP_SPLASH_KEY) !== null;
+  if (skip) sessionStore.remove(SKIP_SPLASH_KEY);
+  return skip || skipsSplash(location);
+}
+
+// The start-up benchmark's probe, present only when the shell runs it.
+function startupMark(mark: 'splash-done' | 'main-frame'): void {
+  const probe = (window as { webkit?: { messageHandlers?: { tenvoStartupProbe?: { postMessage(value: unknown): void } } } }).webkit?.messageHandlers?.tenvoStartupProbe;
+  try {
+    probe?.postMessage(mark);
+  } catch {
+    // no probe
+  }
 }
 
 async function start(doc: Document): Promise<void> {
@@ -60,6 +73,7 @@ async function start(doc: Document): Promise<void> {
   adminView.initAdminView();
   enableHandwritingFont(doc);
   markHost(doc.documentElement);
+  if (HOST_KIND !== 'web') setUpAppHost(window, { takeLinks: HOST_KIND === 'mobile', openOutside: (url) => void openOutside(url) });
   // Error triage, form guidance, the drawer's shortcut and, when configured, error reports.
   startDiagnostics();
   watchDeviceEnvironment(window);
@@ -77,20 +91,27 @@ async function start(doc: Document): Promise<void> {
 
   const root = doc.getElementById('root');
   if (!root) return;
-  await splashDone(browserSplashHost(doc, root));
+  if (!splashSkipped()) await splashDone(browserSplashHost(doc, root));
+  startupMark('splash-done');
   root.replaceChildren();
-  if (isLanguageChooserDue(location.pathname, localStore)) await chooseLanguage(root);
+  const languageChosen = !isLanguageChooserDue(location.pathname, localStore) || entersDirectly(location, isOn(remoteContent.current().flags, 'map'));
   const isAdminViewActive = () => adminView.isAdminViewActive();
   render(
     <AppErrorBoundary guardian={guardian}>
       <AuthProvider service={authService} adminView={adminView}>
         <AuthStateMark root={doc.documentElement} />
-        <MainFrame content={remoteContent} isAdminViewActive={isAdminViewActive} adminView={adminView} />
+        <AppShell
+          content={remoteContent}
+          isAdminViewActive={isAdminViewActive}
+          adminView={adminView}
+          languageChosen={languageChosen}
+          accountScope={accountScope}
+          onMainFrameReady={() => startupMark('main-frame')}
+        />
       </AuthProvider>
     </AppErrorBoundary>,
     root,
   );
-  doc.documentElement.dataset.tenvoMounted = 'true';
 }
 
 void start(document);

@@ -1,6 +1,7 @@
 import { Component, type ComponentChildren, type ComponentType } from 'preact';
 import { useEffect, useState } from 'preact/hooks';
 import { reportRenderCrash } from '../diagnostics/incident';
+import { isDesktopShell } from '../env/hostDetection';
 import { coreMessage } from '../i18n/coreMessages';
 import { getInterfaceLanguage } from '../i18n/interfaceLanguage';
 import { isModuleLoadFailure } from './moduleLoadFailure';
@@ -8,7 +9,9 @@ import { isModuleLoadFailure } from './moduleLoadFailure';
 function ScreenError({ error, onRetry }: { error: unknown; onRetry: () => void }) {
   const lang = getInterfaceLanguage();
   const loadFailure = isModuleLoadFailure(error);
-  const retry = () => (loadFailure ? window.location.reload() : onRetry());
+  // A reload can fetch a newer build's module in a browser. The desktop shell embeds its
+  // modules, so there a failure is a fault: the retry fetches again without reloading.
+  const retry = () => (loadFailure && !isDesktopShell() ? window.location.reload() : onRetry());
   return (
     <div class="tenvo-screen-error" role="alert">
       <p>{loadFailure ? coreMessage(lang, 'screenLoadFailed') : error instanceof Error ? error.message : String(error)}</p>

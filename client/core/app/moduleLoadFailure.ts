@@ -15,6 +15,8 @@ export function isModuleLoadFailure(error: unknown): boolean {
 /** Session-storage keys of the last reload made to pick up a fresh build (epoch ms). */
 export const BUNDLE_RELOAD_KEYS = ['tenvo_guardian_chunk_reload_at', 'tenvo_chunk_reload_at'] as const;
 export const BUNDLE_RELOAD_INTERVAL_MS = 15_000;
+/** Session-storage key of the build the last automatic reload was made for. */
+export const BUNDLE_RELOAD_BUILD_KEY = 'tenvo_chunk_reload_build';
 
 export interface ReloadThrottleStore {
   read(key: string): string | null;
@@ -39,8 +41,31 @@ export interface BundleReloader {
  * refused: memory does not survive the reload, so nothing would stop the next page from
  * reloading again. A reload the user asked for (forced) always happens.
  */
-export function createBundleReloader(deps: { store: ReloadThrottleStore; now: () => number; reload: () => void }): BundleReloader {
+export interface BundleReloaderDeps {
+  readonly store: ReloadThrottleStore;
+  readonly now: () => number;
+  readonly reload: () => void;
+  /**
+   * The running build: an automatic reload happens at most once per build in a page session,
+   * so a module that is missing from the build itself cannot keep the page reloading.
+   */
+  readonly buildId?: string;
+  /**
+   * False where a reload cannot fetch anything new (the desktop shell embeds its modules): only
+   * a reload the user asks for happens there.
+   */
+  readonly automaticReloads?: boolean;
+}
+
+export function createBundleReloader(deps: BundleReloaderDeps): BundleReloader {
   let lastInMemory: number | null = null;
+  const readKey = (key: string): string | null => {
+    try {
+      return deps.store.read(key);
+    } catch {
+      return null;
+    }
+  };
   const lastStored = (): number | null => {
     let latest: number | null = null;
     for (const key of BUNDLE_RELOAD_KEYS) {
@@ -71,11 +96,20 @@ export function createBundleReloader(deps: { store: ReloadThrottleStore; now: ()
     reloadForFreshBundle(force = false) {
       const now = deps.now();
       if (!force) {
+        if (deps.automaticReloads === false) return false;
+        if (deps.buildId !== undefined && readKey(BUNDLE_RELOAD_BUILD_KEY) === deps.buildId) return false;
         const last = Math.max(lastStored() ?? -Infinity, lastInMemory ?? -Infinity);
         // A time in the future (a clock set back) counts as recent.
         if (Number.isFinite(last) && (now - last < BUNDLE_RELOAD_INTERVAL_MS || now < last)) return false;
       }
-      const stored = remember(now);
+      let stored = remember(now);
+      if (!force && deps.buildId !== undefined) {
+        try {
+          if (!deps.store.write(BUNDLE_RELOAD_BUILD_KEY, deps.buildId)) stored = false;
+        } catch {
+          stored = false;
+        }
+      }
       if (!force && !stored) return false;
       try {
         deps.reload();

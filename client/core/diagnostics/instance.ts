@@ -1,7 +1,7 @@
 // The page's one diagnostics service, wired to the real window, storage, clock and network.
 import { createBundleReloader, watchPreloadFailures } from '../app/moduleLoadFailure';
-import { buildConfig } from '../buildConfig';
-import { API_BASE, freeTransientStorageQuota, PLATFORM_NAME, scanAndHealStorage } from '../runtime';
+import { buildConfig, buildId } from '../buildConfig';
+import { API_BASE, freeTransientStorageQuota, HOST_KIND, PLATFORM_NAME, scanAndHealStorage } from '../runtime';
 import { localStore, sessionStore } from '../storage/safeStorage';
 import { CLIENT_VERSION } from '../updates/compareVersions';
 import { isBusyForReload } from '../updates/idle';
@@ -16,6 +16,9 @@ const bundleReloader = createBundleReloader({
   store: sessionStore,
   now: () => Date.now(),
   reload: () => window.location.reload(),
+  buildId,
+  // The desktop shell's modules are part of the executable: reloading cannot fetch them anew.
+  automaticReloads: HOST_KIND !== 'desktop',
 });
 
 export const guardian: Guardian = createGuardian({

@@ -81,7 +81,8 @@ export const STORAGE_KEY_INVENTORY: readonly StorageKeyEntry[] = [
   kept(STORAGE_KEYS.DISMISSED_ANNOUNCEMENTS, 'runtime', 'session', 'per tab, not personal'),
   kept(STORAGE_KEYS.DIRECT_API, 'runtime', 'local', 'developer switch of the device'),
   kept('tenvo_clean_slate_v1', 'runtime', 'local', 'marker of the one-time clean-up, device-wide'),
-  kept('tenvo_dev_skip_splash', 'runtime', 'local', 'developer switch of the device'),
+  kept('tenvo_dev_skip_splash', 'runtime', 'session', 'one-shot developer flag, removed when read'),
+  kept('tenvo_chunk_reload_build', 'runtime', 'session', 'per tab guard: one automatic reload per build'),
   kept('tenvo_chunk_reload_at', 'runtime', 'session', 'per tab guard against reload loops'),
   kept('tenvo_lang', 'localisation', 'local', 'the interface language of the device'),
   kept('tenvo_lang_selected', 'localisation', 'local', 'the language was chosen on this device'),
@@ -90,10 +91,14 @@ export const STORAGE_KEY_INVENTORY: readonly StorageKeyEntry[] = [
   kept('tenvo_profile_subpage', 'navigation', 'session', 'the open profile page of this window; the crash repair removes it'),
   entry('tenvo_referrer_id', 'referrals', 'session', ['purged']),
   entry('tenvo_active_referral_context_v1', 'referrals', 'local+session', ['purged']),
-  ...later('navigation', 'session', ['tenvo_pending_apply_v1']),
-  ...later('navigation', 'local', ['tenvo_pending_apply_backup_v1']),
-  ...later('runtime', 'local+session', ['tenvo_feature_ssw_toolkit']),
-  ...later('runtime', 'local', ['tenvo_open_ssw_passport', 'tenvo_darkmode', 'tenvo_sound', 'tenvo_sound_settings', 'tenvo_notif_sound', 'tenvo_show_badges', 'tenvo_favicon_rev', 'tenvo_install_banner_dismissed_v1', 'tenvo_companion_sync', 'tenvo_voice_standby', 'tenvo_voice_standby_v2']),
+  entry('tenvo_pending_apply_v1', 'navigation', 'session', ['purged']),
+  entry('tenvo_pending_apply_backup_v1', 'navigation', 'local', ['purged']),
+  kept('tenvo_feature_ssw_toolkit', 'navigation', 'local', 'a device switch set by links, not personal'),
+  kept('tenvo_darkmode', 'navigation', 'local', 'display preference of the device'),
+  kept('tenvo_sound', 'navigation', 'local', 'sound preference of the device (older form)'),
+  kept('tenvo_sound_settings', 'navigation', 'local', 'sound preference of the device'),
+  entry('tenvo_desktop_quick_notes_guest_v1', 'side panels', 'local', ['visitor']),
+  ...later('runtime', 'local', ['tenvo_open_ssw_passport', 'tenvo_notif_sound', 'tenvo_show_badges', 'tenvo_favicon_rev', 'tenvo_install_banner_dismissed_v1', 'tenvo_companion_sync', 'tenvo_voice_standby', 'tenvo_voice_standby_v2']),
   entry('tenvo_companion_state', 'runtime', 'local', ['purged']),
 
   // Updates.
@@ -144,7 +149,7 @@ export const STORAGE_KEY_INVENTORY: readonly StorageKeyEntry[] = [
   ...purged('map', 'local', ['tenvo_map_recent', 'tenvo_saved_route_memos_v1', 'tenvo_route_memos_v1', 'tenvo_selected_hubs_v1']),
   entry('tenvo_desktop_calendar_notes_v1', 'map', 'local', ['purged', 'scoped']),
   ...['tenvo_route_cache', 'tenvo_geocode_cache', 'tenvo_weather_cache'].map((key) => entry(key, 'map', 'local', ['transient'])),
-  ...later('map', 'local', ['tenvo_map_v1', 'tenvo_map_v1_fallback:', 'tenvo_map_last_pos', 'tenvo_map_layer', 'tenvo_map_layer_3d_default_v1', 'tenvo_map_recent:', 'tenvo_nav_vehicle_profile', 'tenvo_road_intel_cache_v4', 'tenvo_saved_route_memos_v1:', 'tenvo_selected_world_countries_v3', 'tenvo_world_countries_weather_v3', 'tenvo_desktop_quick_notes_guest_v1', 'tenvo_wing3_world_clock_hubs_v1', 'tenvo_wing_cal_hero_style_v1', 'tenvo_wing_local_geo_v1']),
+  ...later('map', 'local', ['tenvo_map_v1', 'tenvo_map_v1_fallback:', 'tenvo_map_last_pos', 'tenvo_map_layer', 'tenvo_map_layer_3d_default_v1', 'tenvo_map_recent:', 'tenvo_nav_vehicle_profile', 'tenvo_road_intel_cache_v4', 'tenvo_saved_route_memos_v1:', 'tenvo_selected_world_countries_v3', 'tenvo_world_countries_weather_v3', 'tenvo_wing3_world_clock_hubs_v1', 'tenvo_wing_cal_hero_style_v1', 'tenvo_wing_local_geo_v1']),
 
   // Calls.
   ...later('calls', 'session', ['tenvo_active_meet_session_v1', 'tenvo_meet_peer_session_v1', 'tenvo_ice_cache_v1']),

@@ -63,3 +63,30 @@ describe('reloading for a fresh bundle', () => {
     expect(reloads()).toBe(1);
   });
 });
+
+describe('automatic reloads per build and per host', () => {
+  it('reloads at most once per build in a page session, however much time passes', () => {
+    const backing = memoryStorage();
+    const store = safeStorage(() => backing);
+    let clock = T0;
+    let reloads = 0;
+    const make = (buildId: string) => createBundleReloader({ store, now: () => clock, reload: () => void (reloads += 1), buildId });
+    expect(make('b1').reloadForFreshBundle()).toBe(true);
+    clock += 60_000;
+    // The next page of the same build (a module missing from the build itself) stops here.
+    expect(make('b1').reloadForFreshBundle()).toBe(false);
+    // A reload the user asks for still happens; a newer build gets its own one reload.
+    expect(make('b1').reloadForFreshBundle(true)).toBe(true);
+    clock += 60_000;
+    expect(make('b2').reloadForFreshBundle()).toBe(true);
+    expect(reloads).toBe(3);
+  });
+
+  it('never reloads by itself where modules are embedded, but does when asked', () => {
+    let reloads = 0;
+    const reloader = createBundleReloader({ store: safeStorage(() => memoryStorage()), now: () => T0, reload: () => void (reloads += 1), automaticReloads: false });
+    expect(reloader.reloadForFreshBundle()).toBe(false);
+    expect(reloader.reloadForFreshBundle(true)).toBe(true);
+    expect(reloads).toBe(1);
+  });
+});

@@ -1,0 +1,218 @@
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { startHarness, type Harness } from './harness';
+
+const DRIVER = 'driver@demo.tenvo.example';
+const PASSWORD = 'tenvo-demo-2026';
+
+describe('application frame in Chromium', () => {
+  let harness: Harness;
+  beforeAll(async () => {
+    harness = await startHarness();
+  });
+  afterAll(async () => {
+    await harness?.close();
+  });
+
+  const address = (page: Page) => page.evaluate(() => location.pathname + location.search + location.hash);
+  const activeTab = (page: Page) => page.getByTestId('app-frame').getAttribute('data-active-tab');
+  const enterAsGuest = async (page: Page) => {
+    await page.getByTestId('enter-as-guest').click();
+    await page.getByTestId('app-frame').waitFor();
+  };
+  const setFlags = (flags: Record<string, unknown>) => {
+    const content = harness.dev.store.document('content') as { flags: Record<string, unknown> };
+    harness.dev.store.setDocument('content', { ...content, flags: { ...content.flags, ...flags } });
+  };
+
+  it('a share link on a first start skips the splash and chooser, enters as a visitor and shows the listing; back closes it', async () => {
+    const page = await harness.newPage({ firstStart: true });
+    const problems: string[] = [];
+    page.on('pageerror', (error) => problems.push(error.message));
+    await page.goto(`${harness.baseUrl}/s/school/sch_42?lang=en`);
+    const detail = page.getByTestId('school-detail');
+    await detail.waitFor();
+    expect(await page.getByTestId('language-chooser').count()).toBe(0);
+    expect(await activeTab(page)).toBe('academy');
+    expect(await detail.getByTestId('listing-id').textContent()).toBe('Listing ID: sch_42');
+    expect(await page.evaluate(() => (history.state as { tenvoBack?: string } | null)?.tenvoBack)).toBe('tenvoBack_schoolDetail');
+
+    await page.goBack();
+    await detail.waitFor({ state: 'detached' });
+    // The pop routes the address again; its guard keeps the listing from opening twice.
+    await page.waitForTimeout(200);
+    expect(await detail.count()).toBe(0);
+    expect(await address(page)).toBe('/s/school/sch_42?lang=en');
+    expect(await page.title()).toBe('Tenvo — Driving schools');
+    expect(problems).toEqual([]);
+    await page.close();
+  });
+
+  it('a visitor asking for a page that needs an account signs in, then lands on it', async () => {
+    const page = await harness.newPage();
+    await page.goto(`${harness.baseUrl}/?lang=en&tab=profile&subPage=applications`);
+    await page.getByTestId('role-select').waitFor();
+    await page.getByTestId('enter-as-guest').click();
+    // Still the sign-in screen, with both parameters left in the address.
+    await page.getByText('Sign in to continue').waitFor();
+    expect(await address(page)).toBe('/?lang=en&tab=profile&subPage=applications');
+
+    await page.getByLabel('E-mail').fill(DRIVER);
+    await page.getByLabel('Password').fill(PASSWORD);
+    await page.getByTestId('sign-in-submit').click();
+    const subPage = page.getByTestId('profile-subpage');
+    await subPage.waitFor();
+    expect(await subPage.getAttribute('data-subpage')).toBe('applications');
+    expect(await address(page)).toBe('/?lang=en');
+    // Back closes the page and returns to the tab it was opened from.
+    await page.goBack();
+    await subPage.waitFor({ state: 'detached' });
+    await page.close();
+  });
+
+  it('a tapped notification opens its tab; an account page for a visitor waits in the address through sign-in', async () => {
+    const page = await harness.newPage();
+    await page.goto(`${harness.baseUrl}/?lang=en`);
+    await enterAsGuest(page);
+    const push = (url: string) => page.evaluate((address) => window.dispatchEvent(new CustomEvent('tenvo:push-action', { detail: { data: { url: address } } })), url);
+    await push('/?tab=jobs');
+    await page.getByTestId('screen-jobs').waitFor();
+    await push('https://elsewhere.example/?tab=profile');
+    await push('/?tab=profile&subPage=applications');
+    await page.getByTestId('role-select').waitFor();
+    expect(await address(page)).toBe('/?lang=en&tab=profile&subPage=applications');
+    await page.getByLabel('E-mail').fill(DRIVER);
+    await page.getByLabel('Password').fill(PASSWORD);
+    await page.getByTestId('sign-in-submit').click();
+    await page.locator('[data-testid="profile-subpage"][data-subpage="applications"]').waitFor();
+    expect(await address(page)).toBe('/?lang=en');
+    await page.close();
+  });
+
+  it('a wrong password keeps the role screen with an error in the interface language', async () => {
+    const page = await harness.newPage();
+    await page.goto(`${harness.baseUrl}/?lang=ru`);
+    await page.getByTestId('role-select').waitFor();
+    await page.getByLabel('Эл. почта').fill(DRIVER);
+    await page.getByLabel('Пароль').fill('wrong-password');
+    await page.getByTestId('sign-in-submit').click();
+    await page.getByRole('alert').filter({ hasText: 'Не удалось войти' }).waitFor();
+    expect(await page.getByTestId('app-frame').count()).toBe(0);
+    await page.close();
+  });
+
+  it('the bar switches tabs and closes overlays; back closes the top layer; the home button closes everything', async () => {
+    const page = await harness.newPage();
+    await page.goto(`${harness.baseUrl}/?lang=en`);
+    await enterAsGuest(page);
+    const bar = page.getByTestId('bottom-bar');
+    expect(await bar.getByRole('button').allTextContents()).toEqual(['⌂Home', '▤Jobs', '⚙Service', '⛉Schools', '◉My page']);
+    expect(await page.title()).toBe('Tenvo — work and life in Japan for drivers');
+
+    await bar.getByRole('button', { name: /Service/ }).click();
+    expect(await activeTab(page)).toBe('service');
+    expect(await page.title()).toBe('Tenvo — Vehicle services');
+    await page.getByRole('button', { name: 'Open the map' }).click();
+    const map = page.getByTestId('map-overlay');
+    await map.waitFor();
+    await page.getByRole('button', { name: 'Voice assistant' }).click();
+    await page.getByTestId('assist-showcase').waitFor();
+
+    // Back closes the showcase only, then the map (which stays mounted but hidden a while).
+    await page.goBack();
+    await page.getByTestId('assist-showcase').waitFor({ state: 'detached' });
+    expect(await map.isVisible()).toBe(true);
+    await page.goBack();
+    await map.waitFor({ state: 'hidden' });
+
+    // A profile page opened from the bar's profile tab; the bar's home tap closes it and its entry.
+    await bar.getByRole('button', { name: /My page/ }).click();
+    await page.locator('button[data-subpage="settings"]').click();
+    await page.getByTestId('profile-subpage').waitFor();
+    await bar.getByRole('button', { name: /Jobs/ }).click();
+    await page.getByTestId('profile-subpage').waitFor({ state: 'detached' });
+    await expect.poll(() => page.evaluate(() => history.state)).toBeNull();
+
+    await page.getByTestId('home-button').focus();
+    await page.keyboard.press('Enter');
+    expect(await activeTab(page)).toBe('home');
+    await page.close();
+  });
+
+  it('the bar: a 10-pixel drag is a tap, a longer drag snaps to the nearest tab', async () => {
+    const page = await harness.newPage();
+    await page.setViewportSize({ width: 900, height: 700 });
+    await page.goto(`${harness.baseUrl}/?lang=en`);
+    await enterAsGuest(page);
+    const bar = page.getByTestId('bottom-bar');
+    const box = (await bar.locator('[data-tab="jobs"]').boundingBox())!;
+    const y = box.y + box.height / 2;
+    // 10 pixels and release: a tap on the button under the pointer.
+    await page.mouse.move(box.x + box.width / 2, y);
+    await page.mouse.down();
+    await page.mouse.move(box.x + box.width / 2 + 10, y, { steps: 5 });
+    await page.mouse.up();
+    expect(await activeTab(page)).toBe('jobs');
+    // From jobs across to the fourth slot: the drag opens academy, and the click it ends in is no tap.
+    const academy = (await bar.locator('[data-tab="academy"]').boundingBox())!;
+    await page.mouse.move(box.x + box.width / 2, y);
+    await page.mouse.down();
+    await page.mouse.move(academy.x + academy.width / 2 - 20, y, { steps: 8 });
+    await page.mouse.up();
+    expect(await activeTab(page)).toBe('academy');
+    await page.close();
+  });
+
+  it('with the academy switch off the bar has four buttons and the academy tab falls back to home', async () => {
+    setFlags({ academy: false });
+    try {
+      const page = await harness.newPage();
+      await page.goto(`${harness.baseUrl}/?lang=en&tab=academy`);
+      await enterAsGuest(page);
+      await page.waitForFunction(() => document.documentElement.dataset.tenvoContent === 'live');
+      expect(await page.getByTestId('bottom-bar').getByRole('button').count()).toBe(4);
+      expect(await activeTab(page)).toBe('home');
+      await page.close();
+    } finally {
+      setFlags({ academy: true });
+    }
+  });
+
+  it('in the mobile wrapper, links to other sites open outside and the page stays; the desktop shell keeps its own', async () => {
+    const page = await harness.newPage();
+    await page.addInitScript(() => {
+      const w = window as unknown as Record<string, unknown>;
+      const opened: string[] = [];
+      w.__opened = opened;
+      w.__TENVO_MOBILE__ = {
+        isNativePlatform: () => true,
+        getPlatform: () => 'android',
+        browser: { open: async ({ url }: { url: string }) => void opened.push(url) },
+      };
+    });
+    await page.goto(`${harness.baseUrl}/?lang=en`);
+    await enterAsGuest(page);
+    const result = await page.evaluate(() => {
+      const link = document.createElement('a');
+      link.href = 'mailto:help@tenvo.example';
+      link.id = 'mail-link';
+      link.textContent = 'mail';
+      const local = document.createElement('a');
+      local.href = '/?tab=jobs';
+      local.target = '_blank';
+      local.id = 'local-link';
+      local.textContent = 'jobs';
+      document.body.append(link, local);
+      return window.open('https://example.net/x', '_blank');
+    });
+    expect(result).toBeNull();
+    await page.click('#mail-link');
+    await expect.poll(() => page.evaluate(() => (window as unknown as { __opened: string[] }).__opened)).toEqual(['https://example.net/x', 'mailto:help@tenvo.example']);
+    expect(page.url()).toBe(`${harness.baseUrl}/?lang=en`);
+    // A same-site link with target _blank stays in this window.
+    await page.click('#local-link');
+    await page.waitForURL(`${harness.baseUrl}/?tab=jobs`);
+    expect(page.context().pages()).toHaveLength(1);
+    await page.close();
+  });
+});

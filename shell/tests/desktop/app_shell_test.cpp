@@ -1,0 +1,151 @@
+// The application frame in the real window, in every interface language and at two window
+// sizes: past the language chooser and the role screen, through the five bottom tabs, and a
+// listing share link whose detail the back button closes. Screenshots of each language and size
+// go to the build's test logs.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "screen.hpp"
+#include "stand_in.hpp"
+#include "webdriver.hpp"
+
+namespace tenvo::desktop_test {
+namespace {
+
+using std::chrono::seconds;
+
+struct Language {
+    const char* code;
+    const char* home;     // the home tab's label
+    const char* profile;  // the profile tab's label
+};
+
+constexpr Language kLanguages[] = {
+    {"ja", "ホーム", "マイページ"}, {"uz", "Bosh sahifa", "Kabinet"}, {"en", "Home", "My page"},
+    {"ru", "Главная", "Профиль"},   {"zh", "首页", "我的"},           {"vi", "Trang chủ", "Cá nhân"},
+    {"ne", "गृहपृष्ठ", "मेरो पृष्ठ"},
+};
+
+struct WindowSize {
+    int width;
+    int height;
+};
+
+constexpr WindowSize kSizes[] = {{1280, 820}, {760, 720}};
+
+class AppShellWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "no display";
+        auto started_server = StandIn::start();
+        ASSERT_TRUE(started_server.ok()) << started_server.error();
+        server = std::move(started_server).value();
+        auto started = WebDriver::start(environment_with(home.variables()));
+        ASSERT_TRUE(started.ok()) << started.error();
+        driver = std::move(started).value();
+        ASSERT_TRUE(driver->new_session(std::string(TENVO_EXECUTABLE)).ok());
+        std::filesystem::create_directories(kShots);
+    }
+
+    bool holds(const std::string& script, const Json& args = Json::array(), seconds timeout = seconds(30)) {
+        return wait_until(
+            [&] {
+                const auto answer = driver->execute(script, args);
+                return answer.ok() && answer.value() == true;
+            },
+            timeout);
+    }
+
+    bool run(const std::string& script, const Json& args = Json::array()) { return driver->execute(script, args).ok(); }
+
+    // A fresh page at `address`; answers once the page that was there has gone.
+    bool open(const std::string& address) {
+        return run("window.__previousPage = true; return true;") &&
+               run("location.href = arguments[0]; return true;", Json::array({address})) &&
+               holds("return !window.__previousPage && document.readyState === 'complete';");
+    }
+
+    bool enter_as_guest() {
+        return holds("return !!document.querySelector('[data-testid=\"enter-as-guest\"]');") &&
+               run("document.querySelector('[data-testid=\"enter-as-guest\"]').click(); return true;") &&
+               holds("return !!document.querySelector('[data-testid=\"app-frame\"]');");
+    }
+
+    void screenshot(const std::string& name) {
+        // Two frames for the last change to reach the screen.
+        (void)driver->execute_async(
+            "const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done(true)));");
+        if (auto shot = grab_screen()) save_png(shot.get(), kShots + "/" + name + ".png");
+    }
+
+    static inline const std::string kShots = TENVO_TEST_LOGS "/app-shell";
+    ScratchHome home;
+    std::unique_ptr<StandIn> server;
+    std::unique_ptr<WebDriver> driver;
+};
+
+TEST_F(AppShellWindow, TabsAndAShareLinkInEveryLanguageAtTwoSizes) {
+    // A first start: the chooser, then the role screen.
+    ASSERT_TRUE(holds("return !!document.querySelector('[data-testid=\"language-chooser\"] [data-lang=\"en\"]');",
+                      Json::array(), seconds(60)))
+        << "the language chooser never showed";
+    ASSERT_TRUE(run("document.querySelector('[data-lang=\"en\"]').click(); return true;"));
+    ASSERT_TRUE(enter_as_guest()) << "the role screen or the frame never showed";
+
+    for (const auto& size : kSizes) {
+        ASSERT_TRUE(
+            driver->session_command("POST", "/window/rect", {{"width", size.width}, {"height", size.height}}).ok());
+        for (const auto& language : kLanguages) {
+            const std::string where = std::string(language.code) + "-" + std::to_string(size.width);
+            SCOPED_TRACE(where);
+            ASSERT_TRUE(open(std::string("/?lang=") + language.code));
+            ASSERT_TRUE(enter_as_guest());
+
+            const auto labels = driver->execute(
+                "return [...document.querySelectorAll('[data-testid=\"bottom-bar\"] .tenvo-bottom-bar__label')]"
+                ".map((label) => label.textContent);");
+            ASSERT_TRUE(labels.ok());
+            ASSERT_EQ(labels.value().size(), 5U) << labels.value().dump();
+            EXPECT_EQ(labels.value()[0], language.home);
+            EXPECT_EQ(labels.value()[4], language.profile);
+
+            for (const char* tab : {"jobs", "service", "academy", "profile", "home"}) {
+                ASSERT_TRUE(
+                    run("document.querySelector('[data-testid=\"bottom-bar\"] [data-tab=\"' + arguments[0] + "
+                        "'\"]').click(); return true;",
+                        Json::array({tab})));
+                EXPECT_TRUE(
+                    holds("return document.querySelector('[data-testid=\"app-frame\"]').dataset.activeTab === "
+                          "arguments[0] && !!document.querySelector('[data-testid=\"tab-content\"] section');",
+                          Json::array({tab}), seconds(10)))
+                    << "tab " << tab << " did not open";
+                if (std::string(tab) == "profile") screenshot(where + "-profile");
+            }
+            EXPECT_TRUE(holds("return document.title.startsWith('Tenvo — ');"));
+            screenshot(where + "-home");
+
+            // A share link opens the listing over the jobs tab; back closes it and stays in the app.
+            ASSERT_TRUE(open(std::string("/s/job/job_77?lang=") + language.code));
+            EXPECT_TRUE(
+                holds("const detail = document.querySelector('[data-testid=\"job-detail\"]');"
+                      " return !!detail && detail.textContent.includes('job_77') &&"
+                      " document.querySelector('[data-testid=\"app-frame\"]').dataset.activeTab === 'jobs';"))
+                << "the shared job did not open";
+            screenshot(where + "-share");
+            ASSERT_TRUE(run("history.back(); return true;"));
+            EXPECT_TRUE(
+                holds("return !document.querySelector('[data-testid=\"job-detail\"]') &&"
+                      " location.pathname === '/s/job/job_77';",
+                      Json::array(), seconds(10)))
+                << "back did not close the shared job";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tenvo::desktop_test
