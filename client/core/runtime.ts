@@ -222,6 +222,7 @@ export const appConfig = createAppConfigStore(() => api.get(`${API_BASE}/api/app
 // Local persistence: drafts, removed advertisements and the repair of damaged records. While
 // this tab shows another user, or is locked after such a view, none of them touches storage.
 const storageBlocked = (): boolean => isForeignView(sessionAdminView);
+export const isStorageBlocked = storageBlocked;
 
 export const drafts = createDraftStore({ local: localStore, blocked: storageBlocked });
 export const removedAds = createRemovedAds({ local: localStore, blocked: storageBlocked, drafts });

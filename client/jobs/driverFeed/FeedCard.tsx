@@ -19,20 +19,28 @@ export const STOCK_TRUCK_IMAGE =
   );
 
 const AVATAR_COLOURS = ['#1f4e8c', '#2f7d4f', '#8c3b1f', '#5a3d8c', '#1f7a8c', '#8c6d1f'];
-const XML_ESCAPES: Record<string, string> = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&apos;' };
-
-/** A picture with the company's first letter, for companies without a logo. */
-export function companyAvatar(name: string): string {
+/**
+ * The company's first letter on a colour of its own, for companies without a logo. Drawn as page
+ * text, not as a picture, so it uses the client's own fonts (a picture cannot reach them, and a
+ * machine without Japanese fonts would show a box).
+ */
+export function companyAvatar(name: string): { readonly letter: string; readonly colour: string } {
   const letter = Array.from(name.trim())[0] ?? '?';
   let hash = 0;
   for (const char of name) hash = (hash * 31 + (char.codePointAt(0) ?? 0)) >>> 0;
-  const colour = AVATAR_COLOURS[hash % AVATAR_COLOURS.length];
-  const text = letter.replace(/[&<>"']/g, (c) => XML_ESCAPES[c] ?? c);
+  return { letter, colour: AVATAR_COLOURS[hash % AVATAR_COLOURS.length] ?? '#1f4e8c' };
+}
+
+function CompanyLogo({ job }: { job: JobListing }) {
+  const [failed, setFailed] = useState(false);
+  if (job.logo && job.logo !== DEFAULT_COMPANY_LOGO && !failed) {
+    return <img class="tenvo-feed-card__logo" src={job.logo} alt="" loading="lazy" onError={() => setFailed(true)} />;
+  }
+  const { letter, colour } = companyAvatar(job.company);
   return (
-    'data:image/svg+xml;utf8,' +
-    encodeURIComponent(
-      `<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96"><rect width="96" height="96" rx="18" fill="${colour}"/><text x="48" y="64" font-family="sans-serif" font-size="48" fill="#fff" text-anchor="middle">${text}</text></svg>`,
-    )
+    <span class="tenvo-feed-card__logo tenvo-feed-card__logo--letter" style={{ background: colour }} aria-hidden="true">
+      {letter}
+    </span>
   );
 }
 
@@ -89,7 +97,6 @@ function placeText(job: JobListing, lang: InterfaceLanguage): string {
 
 function FeedCardView({ job, lang, role, user, applications, handlers }: CardProps) {
   const [imageFailed, setImageFailed] = useState(false);
-  const [logoFailed, setLogoFailed] = useState(false);
   const tag = tagText(job, role, lang);
   const action = primaryAction(job, role, user, applications);
   const hours = hoursLabelKey(job.hours);
@@ -122,7 +129,7 @@ function FeedCardView({ job, lang, role, user, applications, handlers }: CardPro
           )}
         </div>
         <div class="tenvo-feed-card__company">
-          {!logoFailed && <img class="tenvo-feed-card__logo" src={job.logo && job.logo !== DEFAULT_COMPANY_LOGO ? job.logo : companyAvatar(job.company)} alt="" loading="lazy" onError={() => setLogoFailed(true)} />}
+          <CompanyLogo job={job} />
           <span>{job.company}</span>
           {job.verified && <span class="tenvo-feed-card__verified">✓ {feedText(lang, 'verified')}</span>}
         </div>
