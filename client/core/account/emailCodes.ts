@@ -2,6 +2,7 @@
 // Sends and checks answer result records and never throw; codes, tokens and addresses are never
 // logged.
 import { API_ENDPOINTS } from '../api/endpoints';
+import { requestWithin } from '../api/requestWithin';
 import type { RequestOptions } from '../api/pipeline';
 import { positiveSeconds, resolveCooldownSeconds } from './cooldown';
 import { isValidEmail, trimEmail } from './emailAddress';
@@ -150,21 +151,8 @@ export async function checkEmailExists(deps: Pick<EmailCodeServiceDeps, 'request
 export function createEmailCodeService(deps: EmailCodeServiceDeps): EmailCodeService {
   const url = (path: string) => `${deps.apiBase}${path}`;
 
-  async function withinLimit(path: string, body: JsonRecord, limitMs: number, headers: Record<string, string>, extra: RequestOptions = {}): Promise<Response> {
-    const controller = new AbortController();
-    let timedOut = false;
-    const timer = deps.setTimeout(() => {
-      timedOut = true;
-      controller.abort();
-    }, limitMs);
-    try {
-      return await deps.request(url(path), { ...extra, method: 'POST', headers, body: JSON.stringify(body), signal: controller.signal });
-    } catch (error) {
-      throw timedOut ? new OtpTimeoutError(limitMs) : error;
-    } finally {
-      deps.clearTimeout(timer);
-    }
-  }
+  const withinLimit = (path: string, body: JsonRecord, limitMs: number, headers: Record<string, string>, extra: RequestOptions = {}): Promise<Response> =>
+    requestWithin(deps, url(path), { ...extra, method: 'POST', headers, body: JSON.stringify(body) }, limitMs, () => new OtpTimeoutError(limitMs));
 
   const otpCall = (path: string, body: JsonRecord) =>
     withinLimit(path, body, OTP_REQUEST_LIMIT_MS, { 'Content-Type': 'application/json', Accept: 'application/json' }, { credentials: 'omit', cache: 'no-store' });

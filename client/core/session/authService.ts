@@ -3,6 +3,7 @@
 // before it, and drops its result when either changed: a late answer never lands in another
 // account's session.
 import { checkEmailExists as checkAddress } from '../account/emailCodes';
+import { requestWithin } from '../api/requestWithin';
 import { clearLegacyLockout } from '../account/legacyLockout';
 import { ApiError } from '../api/apiError';
 import { API_ENDPOINTS } from '../api/endpoints';
@@ -149,21 +150,8 @@ export function createAuthService(deps: AuthServiceDeps) {
   const ownSession = () => !adminView.isAdminViewActive() && !adminView.isSessionTabLocked();
 
   /** An authentication call with its own time limit; a late answer fails with `TimeoutError`. */
-  async function authCall(path: string, body: JsonRecord, limitMs: number, headers: Record<string, string> = {}): Promise<Response> {
-    const controller = new AbortController();
-    let timedOut = false;
-    const timer = deps.setTimeout(() => {
-      timedOut = true;
-      controller.abort();
-    }, limitMs);
-    try {
-      return await deps.request(url(path), { method: 'POST', body: JSON.stringify(body), headers, signal: controller.signal });
-    } catch (error) {
-      throw timedOut ? new AuthTimeoutError(limitMs) : error;
-    } finally {
-      deps.clearTimeout(timer);
-    }
-  }
+  const authCall = (path: string, body: JsonRecord, limitMs: number, headers: Record<string, string> = {}): Promise<Response> =>
+    requestWithin(deps, url(path), { method: 'POST', body: JSON.stringify(body), headers }, limitMs, () => new AuthTimeoutError(limitMs));
 
   /** Ends a server session without waiting for the answer. Placeholders never leave the client. */
   function sendSignOut(refreshToken: string | null, accessToken: string | null): void {

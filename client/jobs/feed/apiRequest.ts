@@ -1,6 +1,7 @@
 // The listing services' access to the platform: the authenticated request of the pipeline, a
 // time limit that names the call, and JSON bodies read without trusting them.
 import type { RequestOptions } from '../../core/api/pipeline';
+import { requestWithin } from '../../core/api/requestWithin';
 
 export interface ListingApiDeps {
   /** The pipeline's authenticated request (base address, bearer token, refresh). */
@@ -23,19 +24,12 @@ export class RequestTimedOut extends Error {
 
 /** A GET that gives up after the limit with the given message. */
 export async function getWithin(deps: ListingApiDeps, url: string, limitMs: number, timeoutMessage: string): Promise<Response> {
-  const controller = new AbortController();
-  let timedOut = false;
-  const timer = deps.setTimeout(() => {
-    timedOut = true;
-    controller.abort();
-  }, limitMs);
   try {
-    return await deps.request(url, { method: 'GET', headers: JSON_HEADERS, signal: controller.signal });
+    return await requestWithin(deps, url, { method: 'GET', headers: JSON_HEADERS }, limitMs, () => new RequestTimedOut(timeoutMessage));
   } catch (error) {
-    if (timedOut || (error instanceof Error && error.name === 'TimeoutError')) throw new RequestTimedOut(timeoutMessage);
+    // A time-out from further down (the pipeline's own) reads the same to the caller.
+    if (error instanceof Error && error.name === 'TimeoutError') throw new RequestTimedOut(timeoutMessage);
     throw error;
-  } finally {
-    deps.clearTimeout(timer);
   }
 }
 
