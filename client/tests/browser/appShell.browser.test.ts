@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
+import { normalizeJobListing } from '../../jobs/listings/jobListing';
 import { startHarness, type Harness } from './harness';
 
 const DRIVER = 'driver@demo.tenvo.example';
@@ -213,6 +214,44 @@ describe('application frame in Chromium', () => {
     await page.click('#local-link');
     await page.waitForURL(`${harness.baseUrl}/?tab=jobs`);
     expect(page.context().pages()).toHaveLength(1);
+    await page.close();
+  });
+  it('the jobs tab lists the device\'s published company jobs with the feed, and drops a job the visitor hid', async () => {
+    const published = normalizeJobListing({
+      id: 'local_published_1',
+      title: 'Published night route driver',
+      company: 'Tenvo Published Transport',
+      location: '東京都江東区',
+      salaryMin: 320000,
+      salaryMax: 380000,
+      publishedAt: new Date().toISOString(),
+      isActive: true,
+      status: 'active',
+    });
+    expect(published).not.toBeNull();
+    const page = await harness.newPage();
+    await page.addInitScript((entry) => {
+      // Past the one-time clean-up of older builds' lists, which would remove it.
+      localStorage.setItem('tenvo_clean_slate_v1', '2026-10-24-clean-v1');
+      if (!sessionStorage.getItem('seeded')) localStorage.setItem('tenvo_published_company_jobs_v1', JSON.stringify([entry]));
+      sessionStorage.setItem('seeded', '1');
+    }, published);
+    await page.goto(`${harness.baseUrl}/?lang=en&tab=jobs`);
+    await enterAsGuest(page);
+    const cards = page.locator('.tenvo-feed-card[data-job-id]');
+    await cards.first().waitFor();
+    const ids = () => cards.evaluateAll((list) => list.map((card) => card.getAttribute('data-job-id')));
+    await expect.poll(ids).toContain('local_published_1');
+    const feedJob = (await ids()).find((id) => id !== 'local_published_1');
+    expect(feedJob).toBeTruthy();
+
+    // Hiding a job (the removed-advertisement list) and announcing it takes it off the list.
+    await page.evaluate((id) => {
+      localStorage.setItem('tenvo_purged_ad_ids_v1:guest', JSON.stringify([`ad_job:${id}`]));
+      window.dispatchEvent(new CustomEvent('tenvo-company-ads-updated'));
+    }, feedJob);
+    await expect.poll(ids).not.toContain(feedJob);
+    expect(await ids()).toContain('local_published_1');
     await page.close();
   });
 });

@@ -1,17 +1,34 @@
-import { useCallback, useMemo } from 'preact/hooks';
+import { useCallback, useEffect, useMemo, useState } from 'preact/hooks';
 import { DriverFeed as JobFeedScreen, paleTileTemplate, type ShellFilterFields } from '../../../jobs/driverFeed';
+import { useJobFeed } from '../../../jobs/feed/useJobFeed';
 import type { JobListing } from '../../../jobs/listings/jobListing';
+import { watchListingSources } from '../../../jobs/listings/listingSignals';
+import { loadOwnListings, publishes } from '../../../jobs/listings/publishedListings';
+import { hiddenListingIds, listingOwnerKey, publicJobList } from '../../../jobs/listings/visibleListings';
 import { buildConfig } from '../../buildConfig';
+import { accountScope, drafts, isStorageBlocked, removedAds } from '../../runtime';
+import { localStore } from '../../storage/safeStorage';
 import { sessionListingStores } from '../listingSession';
 import { useShell } from '../shellContext';
 
 const TILE_URL = buildConfig.services.gsiTiles ? paleTileTemplate(buildConfig.services.gsiTiles) : undefined;
 
-// The jobs tab: the feed screen over the session's job feed store, its actions handed to the
+// The jobs tab: the visible job list (the company's own listings, the device's published copies
+// and the session's job feed, without hidden ones) on the feed screen, its actions handed to the
 // frame's navigation (detail overlay, visitor gate).
 export default function DriverFeed() {
   const { lang, role, profile, state, navigation } = useShell();
   const store = useMemo(() => sessionListingStores().jobFeed, []);
+  const feed = useJobFeed(store);
+  // Published and own lists change in this window ("tenvo-company-ads-updated") and in others.
+  const [sources, setSources] = useState(0);
+  useEffect(() => watchListingSources(window, () => setSources((n) => n + 1)), []);
+  const jobs = useMemo(() => {
+    const own = publishes('job', profile) ? loadOwnListings({ local: localStore, drafts, blocked: isStorageBlocked }, 'job', accountScope(), profile) : [];
+    const hidden = hiddenListingIds(removedAds, listingOwnerKey(profile));
+    return publicJobList({ local: localStore, blocked: isStorageBlocked, now: Date.now }, { feed: feed.jobs, own, hidden, user: profile });
+    // `sources` is the signal to read the stored lists again.
+  }, [feed.jobs, profile, sources]);
   const openJob = useCallback((job: JobListing) => navigation.selectJob({ id: job.id, item: job }), [navigation]);
   const onShellFiltersChange = useCallback(
     (fields: ShellFilterFields) => {
@@ -32,6 +49,7 @@ export default function DriverFeed() {
       <JobFeedScreen
         key={profile?.id ?? 'visitor'}
         store={store}
+        jobs={jobs}
         role={role ?? 'guest'}
         user={profile}
         lang={lang}
