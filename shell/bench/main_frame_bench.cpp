@@ -7,27 +7,20 @@
 //   main_frame_after_splash_ms    median time from the splash's end to the main frame
 // The profile is prepared once through WebDriver, in a scratch home every start then reuses.
 // Needs a display (make bench provides a virtual one). Nothing here fails on a figure.
-#include <fcntl.h>
-#include <glib.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "../tests/desktop/webdriver.hpp"
+#include "probed_start.hpp"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using tenvo::bench::median;
 using tenvo::desktop_test::Json;
 using tenvo::desktop_test::ScratchHome;
 using tenvo::desktop_test::WebDriver;
@@ -102,43 +95,11 @@ bool prepare(const ScratchHome& home) {
 std::optional<std::vector<double>> measure(const std::string& binary,
                                            const std::map<std::string, std::string>& environment,
                                            const std::vector<std::string>& markers) {
-    int out[2];
-    if (pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
-    const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-        setenv("TENVO_STARTUP_PROBE", "1", 1);
-        execl(binary.c_str(), binary.c_str(), nullptr);
-        _exit(127);
-    }
-    close(out[1]);
-    std::vector<double> seconds;
-    std::string seen;
-    pollfd watch{out[0], POLLIN, 0};
-    while (Clock::now() - start < std::chrono::seconds(30)) {
-        if (poll(&watch, 1, 100) > 0) {
-            char buffer[256];
-            const auto n = read(out[0], buffer, sizeof(buffer));
-            if (n <= 0) break;
-            seen.append(buffer, static_cast<std::size_t>(n));
-            while (seconds.size() < markers.size() && seen.find(markers[seconds.size()]) != std::string::npos)
-                seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-            if (seconds.size() == markers.size()) break;
-        }
-    }
-    close(out[0]);
-    kill(pid, SIGTERM);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    auto process = tenvo::bench::ProbedStart::launch(binary, environment);
+    if (!process) return std::nullopt;
+    auto seconds = process->wait_for(markers, std::chrono::seconds(30));
     if (seconds.size() != markers.size()) return std::nullopt;
     return seconds;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 }  // namespace

@@ -5,29 +5,24 @@
 //                         shell over bare window
 // Runs alternate between the two, each in a fresh scratch home. Needs a display (make bench
 // provides a virtual one). Nothing here fails on a figure.
-#include <fcntl.h>
-#include <glib.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "../tests/support/process_tree.hpp"
+#include "probed_start.hpp"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using tenvo::bench::median;
 constexpr int kRounds = 5;
 
 long pss_kib(pid_t pid) {
@@ -46,52 +41,23 @@ struct Run {
 std::optional<Run> measure(const std::string& binary) {
     char pattern[] = "/tmp/tenvo-bench-XXXXXX";  // NOLINT
     const std::filesystem::path home = mkdtemp(pattern);
-    int out[2];
-    if (pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
-    const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        setenv("TENVO_STARTUP_PROBE", "1", 1);
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-        setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-        execl(binary.c_str(), binary.c_str(), nullptr);
-        _exit(127);
-    }
-    close(out[1]);
     std::optional<Run> run;
-    std::string seen;
-    pollfd watch{out[0], POLLIN, 0};
-    while (Clock::now() - start < std::chrono::seconds(30)) {
-        if (poll(&watch, 1, 100) > 0) {
-            char buffer[256];
-            const auto n = read(out[0], buffer, sizeof(buffer));
-            if (n <= 0) break;
-            seen.append(buffer, static_cast<std::size_t>(n));
-            if (seen.find("first-script") != std::string::npos) {
-                run = Run{std::chrono::duration<double>(Clock::now() - start).count(), 0};
-                break;
-            }
+    {
+        auto process = tenvo::bench::ProbedStart::launch(binary, {{"HOME", home.string()},
+                                                                  {"XDG_DATA_HOME", (home / "data").string()},
+                                                                  {"XDG_CACHE_HOME", (home / "cache").string()},
+                                                                  {"XDG_CONFIG_HOME", (home / "config").string()}});
+        if (!process) return std::nullopt;
+        const auto seconds = process->wait_for({"first-script"}, std::chrono::seconds(30));
+        if (!seconds.empty()) {
+            run = Run{seconds[0], 0};
+            std::this_thread::sleep_until(process->started() + std::chrono::seconds(3));
+            for (const pid_t p : tenvo::testing_support::descendants_of(process->pid())) run->pss_kib += pss_kib(p);
         }
     }
-    if (run) {
-        std::this_thread::sleep_until(start + std::chrono::seconds(3));
-        for (const pid_t p : tenvo::testing_support::descendants_of(pid)) run->pss_kib += pss_kib(p);
-    }
-    close(out[0]);
-    kill(pid, SIGTERM);
-    int status = 0;
-    waitpid(pid, &status, 0);
     std::error_code ignored;
     std::filesystem::remove_all(home, ignored);
     return run;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 }  // namespace
