@@ -7,10 +7,14 @@ export interface FeedSurroundings {
   readonly setInterval: (callback: () => void, ms: number) => unknown;
   readonly clearInterval: (handle: unknown) => void;
   readonly isVisible: () => boolean;
+  /** Calls back on every visibility change; answers the function that stops it. */
   readonly onVisibilityChange: (callback: () => void) => () => void;
   readonly isOnline: () => boolean;
+  /** Calls back with true on "online" and false on "offline"; answers the function that stops it. */
   readonly onOnlineChange: (callback: (online: boolean) => void) => () => void;
+  /** Calls back on "tenvo-company-ads-updated"; answers the function that stops it. */
   readonly onCompanyAdsUpdated: (callback: () => void) => () => void;
+  /** Scrolls the main content area to the top, smoothly. */
   readonly scrollToTop: () => void;
 }
 

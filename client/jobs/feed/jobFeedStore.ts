@@ -5,6 +5,7 @@
 import { idText, isRecord } from '../listings/fieldText';
 import { normalizeJobListing, type JobListing } from '../listings/jobListing';
 import { mergeListings } from '../listings/listingOrder';
+import type { FeedSurroundings } from './feedSurroundings';
 import type { RawRecord } from './listResult';
 import { nextSinceMark } from './sinceMark';
 import type { JobsApiService } from './tenvoJobsApiService';
@@ -22,21 +23,13 @@ export interface JobFeedState {
   readonly isOnline: boolean;
 }
 
-export interface JobFeedDeps {
+export interface JobFeedDeps
+  extends Pick<FeedSurroundings, 'now' | 'setInterval' | 'clearInterval' | 'isVisible' | 'onVisibilityChange' | 'isOnline' | 'onOnlineChange'> {
   readonly jobsApi: Pick<JobsApiService, 'fetchJobPage'>;
   /** The feed cache (`createListingStorage`). */
   readonly feedCache: { readFeedCache(): JobListing[]; writeFeedCache(jobs: readonly JobListing[]): boolean };
   /** Removes ids from the company-published job list (announcing the change when there was one). */
   readonly removePublished: (ids: readonly string[]) => void;
-  readonly now: () => number;
-  readonly setInterval: (callback: () => void, ms: number) => unknown;
-  readonly clearInterval: (handle: unknown) => void;
-  readonly isVisible: () => boolean;
-  /** Calls back on every visibility change; answers the function that stops it. */
-  readonly onVisibilityChange: (callback: () => void) => () => void;
-  readonly isOnline: () => boolean;
-  /** Calls back with true on "online" and false on "offline"; answers the function that stops it. */
-  readonly onOnlineChange: (callback: (online: boolean) => void) => () => void;
   /** Scrolls the main content area to the top, smoothly. */
   readonly scrollToTop?: () => void;
   readonly pollIntervalMs?: number;

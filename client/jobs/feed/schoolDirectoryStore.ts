@@ -3,6 +3,7 @@
 // full read writes its result; a failed read keeps the list shown and says so.
 import { idText, isRecord, trimmed } from '../listings/fieldText';
 import { normalizeSchoolListing, type SchoolListing } from '../listings/schoolListing';
+import type { FeedSurroundings } from './feedSurroundings';
 import type { RawRecord } from './listResult';
 import { latestStamp } from './sinceMark';
 import { SCHOOL_PAGE_SIZE, type SchoolsApiService } from './tenvoSchoolsApiService';
@@ -15,18 +16,11 @@ export interface SchoolDirectoryState {
   readonly error: string | null;
 }
 
-export interface SchoolDirectoryDeps {
+export interface SchoolDirectoryDeps
+  extends Pick<FeedSurroundings, 'now' | 'setInterval' | 'clearInterval' | 'isVisible' | 'onVisibilityChange' | 'onOnlineChange' | 'onCompanyAdsUpdated'> {
   readonly schoolsApi: Pick<SchoolsApiService, 'fetchSchoolPage'>;
   /** Removes ids from the company-published school list. */
   readonly removePublished: (ids: readonly string[]) => void;
-  readonly now: () => number;
-  readonly setInterval: (callback: () => void, ms: number) => unknown;
-  readonly clearInterval: (handle: unknown) => void;
-  readonly isVisible: () => boolean;
-  readonly onVisibilityChange: (callback: () => void) => () => void;
-  readonly onOnlineChange: (callback: (online: boolean) => void) => () => void;
-  /** Calls back on "tenvo-company-ads-updated"; answers the function that stops it. */
-  readonly onCompanyAdsUpdated: (callback: () => void) => () => void;
   readonly pollIntervalMs?: number;
 }
 
