@@ -22,9 +22,9 @@ import { adminView } from './session/adminView';
 import { biometric } from './session/biometric';
 import { SESSION_EXPIRED_EVENT, storedSessionHooks, type SessionHooks } from './session/sessionHooks';
 import { createTokenStore } from './session/tokenStore';
-import { accountScope as accountScopeOf } from './storage/accountScope';
+import { accountScope as accountScopeOf } from './session/accountScope';
 // Registers the drafts' clean-up with the account state.
-import './storage/draftAccountState';
+import './session/draftAccountState';
 // Registers the listing caches' clean-up with the account state.
 import '../jobs/listings/listingAccountState';
 import { createDraftStore } from './storage/draftStore';
@@ -33,7 +33,7 @@ import { localStore, sessionStore } from './storage/safeStorage';
 import { scanAndHealStorage as scanStorage, type StorageIncident, type StorageScan } from './storage/storageRepair';
 import { STORAGE_KEYS } from './storage/storageKeys';
 import { freeTransientStorageQuota as freeTransientCaches, repairLocalState as repairStorage } from './storage/transientCache';
-import { isForeignView } from './storage/viewGate';
+import { isForeignView } from './session/viewGate';
 
 const win = currentWindow();
 const pageUrl = typeof location === 'undefined' ? null : location.href;

@@ -1,4 +1,4 @@
-import type { BundleReloader } from '../app/moduleLoadFailure';
+import type { BundleReloader } from './moduleLoadFailure';
 import { INTERFACE_LANGUAGES, type InterfaceLanguage, type LocalizedText } from '../i18n/languages';
 import { localized } from './diagnosticsMessages';
 import { fieldLabel, fieldProblem, guidanceMessage, guideToField, GUIDANCE_INTERVAL_MS, isFormField } from './formGuidance';

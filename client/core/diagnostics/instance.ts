@@ -1,10 +1,10 @@
 // The page's one diagnostics service, wired to the real window, storage, clock and network.
-import { createBundleReloader, watchPreloadFailures } from '../app/moduleLoadFailure';
+import { createBundleReloader, watchPreloadFailures } from './moduleLoadFailure';
 import { buildConfig, buildId } from '../buildConfig';
 import { API_BASE, freeTransientStorageQuota, HOST_KIND, PLATFORM_NAME, scanAndHealStorage } from '../runtime';
 import { localStore, sessionStore } from '../storage/safeStorage';
-import { CLIENT_VERSION } from '../updates/compareVersions';
-import { isBusyForReload } from '../updates/idle';
+import { CLIENT_VERSION } from '../env/compareVersions';
+import { isBusyForReload } from '../env/idle';
 import { createErrorReporter, keepaliveSend } from './errorReport';
 import { createGuardian, type Guardian, type GuardianState } from './guardian';
 import { recentIncidents } from './incident';

@@ -1,4 +1,4 @@
-import { isModuleLoadFailure } from '../app/moduleLoadFailure';
+import { isModuleLoadFailure } from './moduleLoadFailure';
 
 /** A screen bundle of an older build could not be fetched. */
 export const isStaleBundleError = (error: unknown): boolean => isModuleLoadFailure(error);

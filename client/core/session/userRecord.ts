@@ -1,8 +1,8 @@
 import type { SessionUser } from './contracts';
 
-export type JsonRecord = Record<string, unknown>;
+import { isRecord } from '../records';
 
-export const isRecord = (value: unknown): value is JsonRecord => value !== null && typeof value === 'object' && !Array.isArray(value);
+export { isRecord, type JsonRecord } from '../records';
 
 export const text = (value: unknown): string | undefined => (typeof value === 'string' && value.trim() ? value : undefined);
 

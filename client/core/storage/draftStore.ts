@@ -1,6 +1,6 @@
 // Drafts of forms and lists that may not have reached the server yet, one key per kind and
 // account scope. Nothing is read or written while the tab shows another user.
-import { isRecord } from '../session/userRecord';
+import { isRecord } from '../records';
 import { draftKey, DRAFT_PREFIX, isAnonymousDraftKey, isValidDraftKind } from './draftKeys';
 import { sanitizeProfileDraft } from './profileDraft';
 import { gatedStorage, readJson, removeKeysWhere, writeJson, type SafeStorage } from './safeStorage';

@@ -1,6 +1,6 @@
 // The profile draft keeps only the fields the profile screens edit; pictures only when they are
 // a link the client can show or an inline image of reasonable size.
-import { isRecord } from '../session/userRecord';
+import { isRecord } from '../records';
 
 export const PROFILE_DRAFT_FIELDS: readonly string[] = [
   'fullName', 'furigana', 'birthDate', 'gender', 'birthPlace', 'nationality', 'nationalityCode', 'avatar', 'photo', 'resumePhoto',

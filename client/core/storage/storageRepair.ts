@@ -1,7 +1,7 @@
 // Self-repair of local records that other code reads as a whole: a damaged one is replaced by an
 // empty value of the right shape (or removed), so no screen fails on it at the next start.
 import type { LocalizedText } from '../i18n/languages';
-import { isRecord } from '../session/userRecord';
+import { isRecord } from '../records';
 import { checkBlocked, readJson, type SafeStorage } from './safeStorage';
 
 type Expected = 'record' | 'list' | 'applications';

@@ -1,5 +1,5 @@
 import type { InterfaceLanguage } from '../i18n/languages';
-import { CLIENT_VERSION } from './compareVersions';
+import { CLIENT_VERSION } from '../env/compareVersions';
 import { updateErrorText, updateText } from './updateMessages';
 import { loadUpdatePrefs, saveUpdatePrefs, type PrefsStorage } from './updatePrefs';
 import type { UpdateService } from './updateService';

@@ -2,7 +2,7 @@ import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import type { InterfaceLanguage } from '../i18n/languages';
 import type { AppConfig } from '../remote/appConfig';
 import type { SafeStorage } from '../storage/safeStorage';
-import { CLIENT_VERSION } from './compareVersions';
+import { CLIENT_VERSION } from '../env/compareVersions';
 import {
   BANNER_HIDE_AFTER_MS,
   decideBanner,

@@ -1,14 +1,14 @@
 // The update banner and the settings entry as the main frame shows them, wired to the client's
 // one update service.
 import { useEffect, useState } from 'preact/hooks';
-import { lazyScreen } from '../app/lazyScreen';
-import { useRemoteContent } from '../app/useRemoteContent';
+import { lazyScreen } from '../screens/lazyScreen';
+import { useRemoteContent } from '../remote/useRemoteContent';
 import { getInterfaceLanguage, subscribeInterfaceLanguage } from '../i18n/interfaceLanguage';
 import { readAppConfig } from '../remote/appConfig';
 import type { RemoteContentService } from '../remote/remoteContentService';
 import { appConfig } from '../runtime';
 import { localStore, sessionStore } from '../storage/safeStorage';
-import { callOnScreen } from './idle';
+import { callOnScreen } from '../env/idle';
 import { UpdateBanner } from './UpdateBanner';
 import { updateText } from './updateMessages';
 import { DOWNLOAD_PAGE, UPDATE_HOST, UPDATE_PLATFORM, UPDATE_PUSH_PLATFORM, updatePrefsStorage, updateService } from './updateRuntime';

@@ -1,5 +1,5 @@
 /** Which of the update notices shows, by the rules of the main frame's banner slot. */
-import { CLIENT_VERSION, compareVersions, isNewerThanClient } from './compareVersions';
+import { CLIENT_VERSION, compareVersions, isNewerThanClient } from '../env/compareVersions';
 import type { AppConfig, AppConfigPlatform, PlatformRelease } from '../remote/appConfig';
 import type { UpdateState } from './updateState';
 

@@ -6,7 +6,7 @@ import { appConfig, HOST_KIND, PLATFORM_NAME, PUSH_PLATFORM_NAME } from '../runt
 import { openExternal } from '../shell/openExternal';
 import { createShellChannel, invokeShell } from '../shell/shellBridge';
 import { localStore, sessionStore, type SafeStorage } from '../storage/safeStorage';
-import { callOnScreen, isIdleForUpdate, trackActivity, type ActivityTracker } from './idle';
+import { callOnScreen, isIdleForUpdate, trackActivity, type ActivityTracker } from '../env/idle';
 import { loadUpdatePrefs, type PrefsStorage } from './updatePrefs';
 import { startUpdateSchedule } from './updateSchedule';
 import { createUpdateService, type RegistrationLike, type UpdateEnvironment, type UpdateService } from './updateService';

@@ -5,7 +5,7 @@
  */
 import type { HostKind } from '../env/hostDetection';
 import type { AppConfig, AppConfigPlatform, PlatformRelease } from '../remote/appConfig';
-import { CLIENT_VERSION, isNewerThanClient } from './compareVersions';
+import { CLIENT_VERSION, isNewerThanClient } from '../env/compareVersions';
 import type { PrefsStorage, UpdatePrefs } from './updatePrefs';
 import { createUpdateStore, type UpdateSource, type UpdateState, type UpdateStore } from './updateState';
 

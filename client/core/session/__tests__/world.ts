@@ -2,7 +2,7 @@
 // real request pipeline, timers fired by hand, a broadcast bus shared by "windows", a lock
 // manager, a keyring and an administrator view.
 import { createApiClient } from '../../api/pipeline';
-import { draftAccountState } from '../../storage/draftAccountState';
+import { draftAccountState } from '../draftAccountState';
 import { memoryStorage, safeStorage } from '../../storage/safeStorage';
 import { createAccountStateRegistry } from '../accountState';
 import { createAuthService, type LockManagerLike } from '../authService';

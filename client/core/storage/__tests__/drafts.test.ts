@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { draftAccountState } from '../draftAccountState';
+import { draftAccountState } from '../../session/draftAccountState';
 import { draftKey } from '../draftKeys';
 import { createDraftStore } from '../draftStore';
 import { sanitizeProfileDraft } from '../profileDraft';

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { readAppConfig, type AppConfig } from '../../remote/appConfig';
-import { compareVersions } from '../compareVersions';
-import { isBusyForReload, isIdleForUpdate, type ActivityTracker } from '../idle';
+import { compareVersions } from '../../env/compareVersions';
+import { isBusyForReload, isIdleForUpdate, type ActivityTracker } from '../../env/idle';
 import { loadUpdatePrefs, saveUpdatePrefs, UPDATE_PREFS_KEY, type UpdatePrefs } from '../updatePrefs';
 import { createUpdateStore } from '../updateState';
 import {

@@ -1,0 +1,119 @@
+// The side panels of wide windows (at least 1,200 pixels, by media query): the Japan-time
+// calendar and clock on the left, schedule notes and quick memos on the right. The panels are
+// drawn without pictures: the seasonal and sky photographs are not part of the client.
+import { useEffect, useState } from 'preact/hooks';
+import { localeTag } from '../../core/i18n/languages';
+import { localStore } from '../../core/storage/safeStorage';
+import { useShell } from '../shellContext';
+import { shellText } from '../shellMessages';
+import { addNote, notesKey, readNotes, removeNote, type Note } from '../wingNotes';
+
+export const CLOCK_REFRESH_MS = 20_000;
+
+function useJapanTime(): Date {
+  const [now, setNow] = useState(() => new Date());
+  useEffect(() => {
+    let timer: number | undefined;
+    const schedule = () => {
+      const current = new Date();
+      setNow(current);
+      // Every 20 seconds, and exactly on the minute; nothing while the page is hidden.
+      const toMinute = 60_000 - (current.getTime() % 60_000);
+      if (!document.hidden) timer = window.setTimeout(schedule, Math.min(CLOCK_REFRESH_MS, toMinute + 50));
+    };
+    const onVisibility = () => {
+      window.clearTimeout(timer);
+      if (!document.hidden) schedule();
+    };
+    schedule();
+    document.addEventListener('visibilitychange', onVisibility);
+    return () => {
+      window.clearTimeout(timer);
+      document.removeEventListener('visibilitychange', onVisibility);
+    };
+  }, []);
+  return now;
+}
+
+function season(month: number): 'spring' | 'summer' | 'autumn' | 'winter' {
+  if (month >= 3 && month <= 5) return 'spring';
+  if (month >= 6 && month <= 8) return 'summer';
+  if (month >= 9 && month <= 11) return 'autumn';
+  return 'winter';
+}
+
+function skyOf(hour: number): 'day' | 'dusk' | 'night' {
+  if (hour >= 6 && hour < 17) return 'day';
+  if (hour >= 17 && hour < 19) return 'dusk';
+  return 'night';
+}
+
+export default function DesktopSideWings({ scope }: { scope: string }) {
+  const { lang, role } = useShell();
+  const now = useJapanTime();
+  const tag = localeTag(lang);
+  const part = (options: Intl.DateTimeFormatOptions) => new Intl.DateTimeFormat(tag, { timeZone: 'Asia/Tokyo', ...options }).format(now);
+  const tokyoHour = Number(new Intl.DateTimeFormat('en-US', { timeZone: 'Asia/Tokyo', hour: 'numeric', hourCycle: 'h23' }).format(now));
+  const tokyoMonth = Number(new Intl.DateTimeFormat('en-US', { timeZone: 'Asia/Tokyo', month: 'numeric' }).format(now));
+  const key = notesKey(role === 'guest' || role === null ? null : scope);
+  const [notes, setNotes] = useState<Note[]>(() => readNotes(localStore, key));
+  const [draft, setDraft] = useState('');
+  useEffect(() => setNotes(readNotes(localStore, key)), [key]);
+  useEffect(() => {
+    const reload = () => setNotes(readNotes(localStore, key));
+    window.addEventListener('tenvo-calendar-notes-updated', reload);
+    return () => window.removeEventListener('tenvo-calendar-notes-updated', reload);
+  }, [key]);
+
+  const add = (event: Event) => {
+    event.preventDefault();
+    const next = addNote(localStore, key, draft, Date.now());
+    if (next) {
+      setNotes(next);
+      setDraft('');
+      window.dispatchEvent(new CustomEvent('tenvo-calendar-notes-updated'));
+    }
+  };
+
+  return (
+    <div class="tenvo-wings" data-testid="side-wings" aria-hidden="false">
+      <aside class={`tenvo-wing tenvo-wing--left tenvo-wing--${season(tokyoMonth)} tenvo-wing--sky-${skyOf(tokyoHour)}`} aria-label={shellText(lang, 'japanTime')}>
+        <h2 class="tenvo-wing__title">{shellText(lang, 'japanTime')}</h2>
+        <p class="tenvo-wing__date">{part({ year: 'numeric', month: 'long', day: 'numeric', weekday: 'long' })}</p>
+        <p class="tenvo-wing__clock" data-testid="japan-clock">
+          {part({ hour: '2-digit', minute: '2-digit', hourCycle: 'h23' })}
+        </p>
+      </aside>
+      <aside class="tenvo-wing tenvo-wing--right" aria-label={shellText(lang, role === 'guest' ? 'quickMemo' : 'subScheduleNotes')}>
+        <h2 class="tenvo-wing__title">{shellText(lang, role === 'guest' ? 'quickMemo' : 'subScheduleNotes')}</h2>
+        <form class="tenvo-wing__form" onSubmit={add}>
+          <input
+            type="text"
+            maxLength={500}
+            value={draft}
+            placeholder={shellText(lang, 'memoPlaceholder')}
+            aria-label={shellText(lang, 'memoPlaceholder')}
+            onInput={(event) => setDraft((event.target as HTMLInputElement).value)}
+          />
+          <button type="submit" class="tenvo-button">
+            {shellText(lang, 'addNote')}
+          </button>
+        </form>
+        {notes.length === 0 ? (
+          <p class="tenvo-wing__empty">{shellText(lang, 'noNotes')}</p>
+        ) : (
+          <ul class="tenvo-wing__notes">
+            {notes.map((note) => (
+              <li key={note.id}>
+                <span>{note.text}</span>
+                <button type="button" aria-label={shellText(lang, 'removeNote')} onClick={() => setNotes(removeNote(localStore, key, note.id))}>
+                  ✕
+                </button>
+              </li>
+            ))}
+          </ul>
+        )}
+      </aside>
+    </div>
+  );
+}
