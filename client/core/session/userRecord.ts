@@ -1,6 +1,6 @@
 import type { SessionUser } from './contracts';
 
-import { isRecord } from '../records';
+import { isRecord, type JsonRecord } from '../records';
 
 export { isRecord, type JsonRecord } from '../records';
 
