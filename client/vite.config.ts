@@ -63,21 +63,12 @@ function startPage(): Plugin {
   };
 }
 
-// The message tables ship as three modules loaded with the start page. (Bundles that inline
-// everything into one file, as some tests build, keep them inline.)
-function localeChunks(): Plugin {
-  const chunkOf = (id: string): string | undefined => {
-    const table = /\/core\/i18n\/locales\/(ja|en|uz|ru|zh|vi|ne)\.ts$/.exec(id)?.[1];
-    if (!table) return undefined;
-    return { ja: 'locales-ja-en', en: 'locales-ja-en', uz: 'locales-uz-ru', ru: 'locales-uz-ru' }[table] ?? 'locales-asia';
-  };
-  return {
-    name: 'tenvo-locale-chunks',
-    outputOptions(options) {
-      if (options.inlineDynamicImports || options.manualChunks) return null;
-      return { ...options, manualChunks: chunkOf };
-    },
-  };
+// Each catalogue's table of one language is its own module, named after the folder that owns it
+// (`messages-core-account-ja-….js`), so only the active language's tables are fetched.
+const MESSAGE_TABLE = /\/client\/(.+)\/messages\/(ja|uz|en|ru|zh|vi|ne)\.ts$/;
+function chunkName(chunk: { facadeModuleId: string | null }): string {
+  const table = chunk.facadeModuleId ? MESSAGE_TABLE.exec(chunk.facadeModuleId) : null;
+  return table ? `assets/messages-${table[1]!.replaceAll('/', '-')}-${table[2]}-[hash:8].js` : 'assets/[name]-[hash:8].js';
 }
 
 // Static files live in ../assets; the build leaves them out because the shell's catalogue and
@@ -85,7 +76,7 @@ function localeChunks(): Plugin {
 export default defineConfig(({ command }) => ({
   root: '.',
   publicDir: command === 'serve' ? '../assets' : false,
-  plugins: [startPage(), localeChunks()],
+  plugins: [startPage()],
   define: {
     __TENVO_BUILD_CONFIG__: JSON.stringify(buildConfig),
     __TENVO_BUILD_ID__: JSON.stringify(buildId),
@@ -101,7 +92,7 @@ export default defineConfig(({ command }) => ({
     rollupOptions: {
       output: {
         entryFileNames: 'assets/[name]-[hash:8].js',
-        chunkFileNames: 'assets/[name]-[hash:8].js',
+        chunkFileNames: chunkName,
         assetFileNames: 'assets/[name]-[hash:8][extname]',
       },
     },

@@ -21,5 +21,6 @@ export default defineConfig({
     include: ['**/__tests__/**/*.test.ts', '**/__tests__/**/*.test.tsx'],
     exclude: ['node_modules/**', 'dist/**'],
     environment: 'node',
+    setupFiles: ['tests/support/allMessages.ts'],
   },
 });

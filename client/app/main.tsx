@@ -7,7 +7,9 @@ import { entersDirectly, skipsSplash } from './navigation/router';
 import { AppErrorBoundary } from '../core/diagnostics/CrashScreen';
 import { guardian, startDiagnostics } from '../core/diagnostics/instance';
 import { watchDeviceEnvironment } from '../core/env/deviceEnvironment';
+import { loadMessages } from '../core/i18n/catalogue';
 import { getInterfaceLanguage, setInterfaceLanguage, subscribeInterfaceLanguage } from '../core/i18n/interfaceLanguage';
+import { coreMessages } from '../core/i18n/messages';
 import { followSpeechLanguage, isLanguageChooserDue, mirrorDocumentLanguage, startLanguage } from '../core/i18n/languageStore';
 import { isOn } from '../core/remote/featureSwitches';
 import { openOutside } from '../core/shell/openExternal';
@@ -49,6 +51,9 @@ function AuthStateMark({ root }: { root: HTMLElement }) {
 // Before anything is drawn: caches and records of older builds leave once per device.
 runCleanSlate(localStore);
 
+/** The catalogues the start screens and the frame draw from. */
+const START_MESSAGES = [coreMessages];
+
 export const SKIP_SPLASH_KEY = 'tenvo_dev_skip_splash';
 
 /** A share link or study address goes straight in; so does a start with the one-shot skip flag. */
@@ -80,6 +85,9 @@ async function start(doc: Document): Promise<void> {
   setInterfaceLanguage(startLanguage(location.search, localStore));
   mirrorDocumentLanguage(doc.documentElement, getInterfaceLanguage());
   followSpeechLanguage(localStore, getInterfaceLanguage());
+  // The texts of the start screens and the frame, in the active language only; they load
+  // while the splash is up. Feature screens bring their own with them.
+  const startTexts = loadMessages(START_MESSAGES);
   // The root says once the API server has answered: "live" after the first good content.
   remoteContent.subscribe(() => {
     doc.documentElement.dataset.tenvoContent = 'live';
@@ -93,6 +101,7 @@ async function start(doc: Document): Promise<void> {
   if (!root) return;
   if (!splashSkipped()) await splashDone(browserSplashHost(doc, root));
   startupMark('splash-done');
+  await startTexts;
   root.replaceChildren();
   const languageChosen = !isLanguageChooserDue(location.pathname, localStore) || entersDirectly(location, isOn(remoteContent.current().flags, 'map'));
   const isAdminViewActive = () => adminView.isAdminViewActive();

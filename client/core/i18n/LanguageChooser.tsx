@@ -1,7 +1,8 @@
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { getInterfaceLanguage, setInterfaceLanguage, subscribeInterfaceLanguage } from './interfaceLanguage';
 import { LANGUAGE_CHOICES, type InterfaceLanguage } from './languages';
-import { MESSAGES } from './locales';
+import { coreMessage } from './coreMessages';
+import { useMessagesArrival } from './useMessages';
 import './languageChooser.css';
 
 /** How long the chosen card stays marked before the start continues. */
@@ -44,7 +45,7 @@ export function LanguageChooser({ onStore, onDone, setTimer = (callback, ms) => 
     cards.current[next]?.focus();
   };
 
-  const texts = MESSAGES[lang];
+  useMessagesArrival();
   return (
     <div class="tenvo-lang" data-testid="language-chooser" lang={lang}>
       <div class="tenvo-lang__brand">
@@ -54,10 +55,10 @@ export function LanguageChooser({ onStore, onDone, setTimer = (callback, ms) => 
         <h1 class="tenvo-lang__name">TENVO</h1>
         <p class="tenvo-lang__tagline" data-testid="language-tagline">
           <span aria-hidden="true">T — </span>
-          {texts.languageTagline || MESSAGES.en.languageTagline}
+          {coreMessage(lang, 'languageTagline')}
         </p>
       </div>
-      <div class="tenvo-lang__cards" role="group" aria-label={texts.chooseLanguage}>
+      <div class="tenvo-lang__cards" role="group" aria-label={coreMessage(lang, 'chooseLanguage')}>
         {LANGUAGE_CHOICES.map((choice, index) => (
           <button
             key={choice.code}

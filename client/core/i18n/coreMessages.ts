@@ -1,29 +1,12 @@
-import type { InterfaceLanguage, LocalizedText } from './languages';
-import { MESSAGES } from './locales';
+import type { InterfaceLanguage } from './languages';
+import { coreMessages, type CoreMessageKey } from './messages';
 
-// The client core's texts, from the message tables. Always rendered as text, never as markup.
-export type CoreMessageKey =
-  | 'maintenanceTitle'
-  | 'maintenanceBody'
-  | 'maintenanceReload'
-  | 'announcementClose'
-  | 'announcementMore'
-  | 'screenLoadFailed'
-  | 'screenRetry';
+export { coreMessages, type CoreMessageKey } from './messages';
 
+/** A text of the client core in a language. Always rendered as text, never as markup. */
 export function coreMessage(lang: InterfaceLanguage, key: CoreMessageKey): string {
-  return MESSAGES[lang][key];
+  return coreMessages.text(lang, key);
 }
 
-/** One message in all seven languages, as incidents carry it. */
-export function coreMessageRecord(key: CoreMessageKey): LocalizedText {
-  return {
-    ja: MESSAGES.ja[key],
-    uz: MESSAGES.uz[key],
-    en: MESSAGES.en[key],
-    ru: MESSAGES.ru[key],
-    zh: MESSAGES.zh[key],
-    vi: MESSAGES.vi[key],
-    ne: MESSAGES.ne[key],
-  };
-}
+/** The text of a core key in the active language, English when the language lacks it. */
+export const translate = coreMessages.translate;

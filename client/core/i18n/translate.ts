@@ -1,6 +1,4 @@
-import { getInterfaceLanguage } from './interfaceLanguage';
 import { localeTag, type InterfaceLanguage } from './languages';
-import { MESSAGES } from './locales';
 
 /** Values for `{{name}}` placeholders; `count` also picks the singular form. */
 export type TranslateOptions = Readonly<Record<string, string | number | null | undefined>> & {
@@ -71,5 +69,3 @@ export function createTranslator(tables: Tables, language: () => InterfaceLangua
   };
 }
 
-/** The text of a key in the active language, English when the language lacks it. */
-export const translate: Translate = createTranslator(MESSAGES, getInterfaceLanguage);

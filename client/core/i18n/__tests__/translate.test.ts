@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { InterfaceLanguage } from '../languages';
-import { createTranslator, translate } from '../translate';
+import { translate } from '../coreMessages';
+import { createTranslator } from '../translate';
 import { setInterfaceLanguage } from '../interfaceLanguage';
 
 const tables = {

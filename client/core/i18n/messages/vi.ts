@@ -1,6 +1,7 @@
-import type { MessageTable } from './types';
+import type { MessageTable } from '../catalogue';
+import type en from './en';
 
-export const vi: MessageTable = {
+export default {
   maintenanceTitle: 'Đang bảo trì',
   maintenanceBody: 'Hệ thống đang được bảo trì. Vui lòng thử lại sau ít phút.',
   maintenanceReload: 'Tải lại',
@@ -18,4 +19,4 @@ export const vi: MessageTable = {
   languageTagline: 'Con đường của bạn tại Nhật Bản',
   chooseLanguage: 'Chọn ngôn ngữ của bạn',
   changeLanguage: 'Đổi ngôn ngữ',
-};
+} satisfies MessageTable<keyof typeof en>;

@@ -1,6 +1,7 @@
-import type { MessageTable } from './types';
+import type { MessageTable } from '../catalogue';
+import type en from './en';
 
-export const zh: MessageTable = {
+export default {
   maintenanceTitle: '系统维护中',
   maintenanceBody: '系统正在维护，请稍后再试。',
   maintenanceReload: '重新加载',
@@ -18,4 +19,4 @@ export const zh: MessageTable = {
   languageTagline: '您在日本的职业与生活指南',
   chooseLanguage: '请选择语言',
   changeLanguage: '更改语言',
-};
+} satisfies MessageTable<keyof typeof en>;

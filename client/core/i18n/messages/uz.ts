@@ -1,6 +1,7 @@
-import type { MessageTable } from './types';
+import type { MessageTable } from '../catalogue';
+import type en from './en';
 
-export const uz: MessageTable = {
+export default {
   maintenanceTitle: 'Texnik ishlar olib borilmoqda',
   maintenanceBody: 'Hozirda tizimda texnik ishlar olib borilmoqda. Iltimos, birozdan so‘ng qayta urinib ko‘ring.',
   maintenanceReload: 'Qayta yuklash',
@@ -18,4 +19,4 @@ export const uz: MessageTable = {
   languageTagline: "Yaponiyadagi yo'lingiz",
   chooseLanguage: 'Tilni tanlang',
   changeLanguage: 'Tilni o‘zgartirish',
-};
+} satisfies MessageTable<keyof typeof en>;

@@ -1,6 +1,7 @@
-import type { MessageTable } from './types';
+import type { MessageTable } from '../catalogue';
+import type en from './en';
 
-export const ne: MessageTable = {
+export default {
   maintenanceTitle: 'मर्मत कार्य भइरहेको छ',
   maintenanceBody: 'अहिले प्रणालीको मर्मत कार्य भइरहेको छ। कृपया केही समयपछि फेरि प्रयास गर्नुहोस्।',
   maintenanceReload: 'पुनः लोड गर्नुहोस्',
@@ -18,4 +19,4 @@ export const ne: MessageTable = {
   languageTagline: 'जापानमा तपाईंको मार्ग',
   chooseLanguage: 'आफ्नो भाषा छान्नुहोस्',
   changeLanguage: 'भाषा परिवर्तन गर्नुहोस्',
-};
+} satisfies MessageTable<keyof typeof en>;

@@ -1,6 +1,7 @@
-import type { MessageTable } from './types';
+import type { MessageTable } from '../catalogue';
+import type en from './en';
 
-export const ru: MessageTable = {
+export default {
   maintenanceTitle: 'Идут технические работы',
   maintenanceBody: 'Сейчас проводятся технические работы. Пожалуйста, повторите попытку немного позже.',
   maintenanceReload: 'Обновить',
@@ -18,4 +19,4 @@ export const ru: MessageTable = {
   languageTagline: 'Ваш путь в Японии',
   chooseLanguage: 'Выберите язык',
   changeLanguage: 'Сменить язык',
-};
+} satisfies MessageTable<keyof typeof en>;

@@ -1,6 +1,7 @@
-import type { MessageTable } from './types';
+import type { MessageTable } from '../catalogue';
+import type en from './en';
 
-export const ja: MessageTable = {
+export default {
   maintenanceTitle: 'メンテナンス中です',
   maintenanceBody: 'ただいまシステムのメンテナンスを行っています。しばらくしてから再度お試しください。',
   maintenanceReload: '再読み込み',
@@ -18,4 +19,4 @@ export const ja: MessageTable = {
   languageTagline: '日本でのキャリアと暮らしの道しるべ',
   chooseLanguage: '言語を選んでください',
   changeLanguage: '言語を変更',
-};
+} satisfies MessageTable<keyof typeof en>;

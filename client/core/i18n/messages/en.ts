@@ -1,5 +1,5 @@
 // English: the reference key set. Every other table carries exactly these keys.
-export const en = {
+const en = {
   // the client core
   maintenanceTitle: 'Under maintenance',
   maintenanceBody: 'We are carrying out maintenance right now. Please try again in a little while.',
@@ -21,3 +21,5 @@ export const en = {
   chooseLanguage: 'Choose your language',
   changeLanguage: 'Change language',
 };
+
+export default en;
