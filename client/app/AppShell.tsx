@@ -4,6 +4,8 @@
 // studio changes.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { DiagnosticsOverlay } from '../core/diagnostics/DiagnosticsOverlay';
+import type { OverlaySpec } from '../core/features/manifest';
+import { subscribeMessages } from '../core/i18n/catalogue';
 import { getInterfaceLanguage, subscribeInterfaceLanguage } from '../core/i18n/interfaceLanguage';
 import type { InterfaceLanguage } from '../core/i18n/languages';
 import { storeLanguageChoice } from '../core/i18n/languageStore';
@@ -16,14 +18,20 @@ import { localStore, sessionStore } from '../core/storage/safeStorage';
 import { SettingsEntry, UpdateSlot } from '../core/updates/UpdateSlot';
 import { BottomBar } from './BottomBar';
 import { lazyScreen } from '../core/screens/lazyScreen';
+import { ASSIST_SHOWCASE } from '../assistant';
+import { isOverlayOpen, overlayParams } from '../core/navigation/navigation';
+import { openJob, openSchool } from '../jobs';
+import { openMap } from '../map';
+import { featureOverlays, featureRoutes, registerFeatures } from './features';
+import { featureOverlayScreens, featureTabScreens, type FeatureOverlay } from './featureScreens';
 import { createNavigation, type Navigation, type NavigationState } from './navigation';
 import { routeAddress, NO_GUARDS, samePagePath, type Address, type RoutePlan, type RouteGuards } from './navigation/router';
-import { needsAccount } from './navigation/subPages';
-import { isRole, isTab, visibleTabs, type Role, type Tab } from './navigation/tabs';
+import { needsAccount, resolveSubPage } from './navigation/subPages';
+import { isRole, isTab, visibleTabs, type Role, type Tab } from '../core/navigation/tabs';
 import { createPendingActionStore, type PendingAction } from './pendingAction';
 import { captureReferral } from './referral';
 import { RuntimeOverlays } from './RuntimeOverlays';
-import { ShellContext, type ShellContextValue } from './shellContext';
+import { ShellContext, type ShellContextValue } from '../core/navigation/shellContext';
 import { shellText } from './shellMessages';
 import { playTapFeedback } from './tapFeedback';
 import { createBackStack, type BackStack } from './backStack';
@@ -35,17 +43,13 @@ import { windowTitle } from './windowTitle';
 const AdminViewBanner = lazyScreen('AdminViewBanner', () => import('../core/session/AdminViewBanner'));
 const LanguageSelect = lazyScreen('LanguageSelect', () => import('./screens/LanguageSelect'));
 const RoleSelect = lazyScreen('RoleSelect', () => import('./screens/RoleSelect'));
-const DriverFeed = lazyScreen('DriverFeed', () => import('../jobs/screens/JobsTab'));
-const DrivingAcademy = lazyScreen('DrivingAcademy', () => import('../jobs/screens/DrivingAcademy'));
-const ServiceComingSoon = lazyScreen('ServiceComingSoon', () => import('../services/ServiceComingSoon'));
 const Profile = lazyScreen('Profile', () => import('./screens/Profile'));
-const JobDetail = lazyScreen('JobDetail', () => import('../jobs/screens/JobDetail'));
-const SchoolDetail = lazyScreen('SchoolDetail', () => import('../jobs/screens/SchoolDetail'));
-const loadMap = () => import('../map/TenvoMap');
-const TenvoMap = lazyScreen('TenvoMap', loadMap);
-const AssistHeroShowcase = lazyScreen('AssistHeroShowcase', () => import('../assistant/AssistHeroShowcase'));
-const KanjiVocabStudio = lazyScreen('TenvoKanjiVocabStudio', () => import('../study/KanjiVocabStudio'));
 const DesktopSideWings = lazyScreen('DesktopSideWings', () => import('./screens/DesktopSideWings'));
+
+registerFeatures();
+const OVERLAYS: readonly FeatureOverlay[] = featureOverlayScreens();
+const TAB_SCREENS = featureTabScreens();
+const ROUTES = featureRoutes();
 
 export const DARK_MODE_KEY = 'tenvo_darkmode';
 export const SSW_TOOLKIT_KEY = 'tenvo_feature_ssw_toolkit';
@@ -68,9 +72,12 @@ export interface AppShellProps {
 
 const currentAddress = (): Address => ({ pathname: location.pathname, search: location.search, hash: location.hash });
 
+/** The active language; the frame also draws again whenever a table of texts arrives. */
 function useLanguage(): InterfaceLanguage {
   const [lang, setLang] = useState(getInterfaceLanguage());
+  const [, setArrivals] = useState(0);
   useEffect(() => subscribeInterfaceLanguage(setLang), []);
+  useEffect(() => subscribeMessages(() => setArrivals((n) => n + 1)), []);
   return lang;
 }
 
@@ -117,8 +124,8 @@ export function AppShell({ content, adminView, isAdminViewActive, languageChosen
   const tabsRef = useRef(tabs);
   tabsRef.current = tabs;
   const mapEnabled = switchOn('map');
-  const mapEnabledRef = useRef(mapEnabled);
-  mapEnabledRef.current = mapEnabled;
+  const flagsRef = useRef(remote.flags);
+  flagsRef.current = remote.flags;
   const userId = userIdOf(auth.user);
 
   const pending = useMemo(() => createPendingActionStore({ session: sessionStore, local: localStore }, () => Date.now()), []);
@@ -136,6 +143,8 @@ export function AppShell({ content, adminView, isAdminViewActive, languageChosen
           history.pushState(null, '', path);
           routeRef.current();
         },
+        overlays: featureOverlays(),
+        resolveSubPage,
         initial: { languageChosen },
       }),
     [],
@@ -163,16 +172,9 @@ export function AppShell({ content, adminView, isAdminViewActive, languageChosen
         navigation.update({ splashShown: false, languageChosen: true });
         if (roleRef.current === null) authRef.current.setUserRole('guest');
       }
-      if (plan.search) navigation.update(plan.search.target === 'academy' ? { schoolSearch: plan.search.text } : { jobSearch: plan.search.text });
+      if (plan.search) navigation.setSearch(plan.search.tab, plan.search.text);
       if (plan.tab) navigation.setActiveTab(plan.tab);
-      if (plan.openMap) navigation.openMap();
-      if (plan.study) navigation.openStudio(plan.study);
-      if (plan.sharedListing) {
-        const { adType, adId } = plan.sharedListing;
-        navigation.update({ sharedListing: plan.sharedListing });
-        if (adType === 'school') navigation.selectSchool({ id: adId });
-        else navigation.selectJob({ id: adId });
-      }
+      if (plan.overlay) navigation.openOverlay(plan.overlay.id, plan.overlay.params);
       if (plan.subPage) navigation.openProfileSubPage(plan.subPage);
       if (plan.signIn) {
         navigation.update({ signInStep: 'role', signInPrompted: true });
@@ -189,9 +191,10 @@ export function AppShell({ content, adminView, isAdminViewActive, languageChosen
         role: roleRef.current,
         languageChosen: navigation.getState().languageChosen,
         captureAllowed: !adminView.isAdminViewActive() && !adminView.isSessionTabLocked(),
-        mapEnabled: mapEnabledRef.current,
+        isOn: (key) => isOn(flagsRef.current, key),
       },
       guards.current,
+      ROUTES,
     );
     guards.current = plan.guards;
     applyPlan(plan);
@@ -200,7 +203,7 @@ export function AppShell({ content, adminView, isAdminViewActive, languageChosen
 
   useEffect(() => {
     if (ready) routeNow();
-  }, [ready, state.languageChosen, role, userId, state.studio.open]);
+  }, [ready, state.languageChosen, role, userId, Object.keys(state.overlays).join()]);
 
   useEffect(() => {
     const onPop = (event: PopStateEvent) => {
@@ -279,12 +282,13 @@ export function AppShell({ content, adminView, isAdminViewActive, languageChosen
     document.documentElement.dataset.theme = dark ? 'dark' : 'light';
   }, [dark]);
 
-  // Map and call modules are fetched ahead once the user is in.
+  // Overlays that ask for it (the map) are fetched ahead once the user is in.
   const preloaded = useRef(false);
   useEffect(() => {
     if (preloaded.current || !state.languageChosen || role === null) return;
     preloaded.current = true;
-    preloadWhenIdle(window as unknown as IdleWindow, [loadMap], (error) => console.warn('[shell] preload failed', error));
+    const ahead = OVERLAYS.filter(({ spec }) => spec.preload && (spec.switch === undefined || switchOn(spec.switch))).map(({ load }) => load);
+    preloadWhenIdle(window as unknown as IdleWindow, ahead, (error) => console.warn('[shell] preload failed', error));
   }, [state.languageChosen, role]);
 
   // The app state for the session and calls: active while the window is shown.
@@ -341,6 +345,7 @@ export function AppShell({ content, adminView, isAdminViewActive, languageChosen
           backStack={backStack}
           tabs={tabs}
           mapEnabled={mapEnabled}
+          switchOn={switchOn}
           voiceEnabled={switchOn('voiceAI')}
           dark={dark}
           setDark={setDark}
@@ -359,10 +364,10 @@ function runPendingAction(navigation: Navigation, action: PendingAction): void {
   const listing = { id: action.id, item: action.itemSnapshot };
   if (action.type === 'job') {
     navigation.setActiveTab('jobs');
-    navigation.selectJob(listing);
+    openJob(navigation, listing);
   } else if (action.type === 'school') {
     navigation.setActiveTab('academy');
-    navigation.selectSchool(listing);
+    openSchool(navigation, listing);
     window.setTimeout(() => window.dispatchEvent(new CustomEvent(SCHOOL_ENROLLMENT_EVENT, { detail: { school: action.itemSnapshot ?? { id: action.id } } })), SCHOOL_ENROLLMENT_DELAY_MS);
   }
   // Applying, saving and sharing are the feature screens' own: they receive the action here.
@@ -377,6 +382,7 @@ interface FrameProps {
   readonly backStack: BackStack;
   readonly tabs: readonly Tab[];
   readonly mapEnabled: boolean;
+  readonly switchOn: ShellContextValue['isOn'];
   readonly voiceEnabled: boolean;
   readonly dark: boolean;
   readonly setDark: (dark: boolean) => void;
@@ -385,18 +391,15 @@ interface FrameProps {
   readonly onReady?: () => void;
 }
 
-function Frame({ lang, role, state, navigation, backStack, tabs, mapEnabled, voiceEnabled, dark, setDark, signOut, accountScope, onReady }: FrameProps) {
+function Frame({ lang, role, state, navigation, backStack, tabs, mapEnabled, switchOn, voiceEnabled, dark, setDark, signOut, accountScope, onReady }: FrameProps) {
   const auth = useAuth();
   const contentRef = useRef<HTMLElement>(null);
   const [unread, setUnread] = useState(unreadNotifications);
   useEffect(() => subscribeUnreadNotifications(setUnread), []);
 
-  useBackLayer(backStack, state.selectedJob !== null, 'jobDetail', () => navigation.selectJob(null));
-  useBackLayer(backStack, state.selectedSchool !== null, 'schoolDetail', () => navigation.selectSchool(null));
-  useBackLayer(backStack, state.mapOpen, 'tenvoMap', () => navigation.closeMap());
-  useBackLayer(backStack, state.assistShowcaseOpen, 'assistShowcase', () => navigation.setAssistShowcase(false));
+  // Every open overlay, and an open profile page, is a history entry the back button closes.
+  for (const { spec } of OVERLAYS) useBackLayer(backStack, isOverlayOpen(state, spec.id), spec.id, () => navigation.closeOverlay(spec.id));
   useBackLayer(backStack, state.profileSubPage !== 'main', 'profileSubPage', () => navigation.closeProfileSubPage());
-  useBackLayer(backStack, state.studio.open, 'studyStudio', () => navigation.closeStudio());
 
   useEffect(() => {
     document.documentElement.dataset.tenvoFrame = 'ready';
@@ -415,21 +418,23 @@ function Frame({ lang, role, state, navigation, backStack, tabs, mapEnabled, voi
     if (state.scrollToTop > 0 && (state.activeTab === 'home' || state.activeTab === 'service')) window.scrollTo?.({ top: 0, behavior: 'smooth' });
   }, [state.scrollToTop]);
 
-  // The page does not scroll under a full overlay.
-  const locked = state.mapOpen || state.assistShowcaseOpen || state.selectedJob !== null || state.selectedSchool !== null || state.studio.open;
+  // The page does not scroll under an overlay.
+  const locked = Object.keys(state.overlays).length > 0;
   useEffect(() => {
     document.body.classList.toggle('tenvo-scroll-locked', locked);
     return () => document.body.classList.remove('tenvo-scroll-locked');
   }, [locked]);
 
-  // Closing the study studio leaves its address for the home address.
-  const studioWasOpen = useRef(state.studio.open);
+  // An overlay that owns its addresses (the study studio's) leaves them for the home address
+  // when it closes.
+  const wasOpen = useRef(state.overlays);
   useEffect(() => {
-    if (studioWasOpen.current && !state.studio.open && /^\/(kanji|vocab)(\/|$)/.test(location.pathname)) {
-      history.replaceState(history.state, '', `/${location.search}${location.hash}`);
+    for (const { spec } of OVERLAYS) {
+      const closed = Object.prototype.hasOwnProperty.call(wasOpen.current, spec.id) && !isOverlayOpen(state, spec.id);
+      if (closed && spec.ownsAddress?.test(location.pathname)) history.replaceState(history.state, '', `/${location.search}${location.hash}`);
     }
-    studioWasOpen.current = state.studio.open;
-  }, [state.studio.open]);
+    wasOpen.current = state.overlays;
+  }, [state.overlays]);
 
   const context: ShellContextValue = {
     lang,
@@ -443,6 +448,7 @@ function Frame({ lang, role, state, navigation, backStack, tabs, mapEnabled, voi
     navigation,
     state,
     signOut,
+    isOn: switchOn,
   };
 
   const onBar = (tab: Tab) => {
@@ -473,7 +479,7 @@ function Frame({ lang, role, state, navigation, backStack, tabs, mapEnabled, voi
           </label>
           <div class="tenvo-frame__header-end">
             {voiceEnabled && (
-              <button type="button" class="tenvo-voice-avatar" aria-label={shellText(lang, 'showcaseTitle')} onClick={() => navigation.setAssistShowcase(true)}>
+              <button type="button" class="tenvo-voice-avatar" aria-label={shellText(lang, 'showcaseTitle')} onClick={() => navigation.openOverlay(ASSIST_SHOWCASE)}>
                 ◎
               </button>
             )}
@@ -481,27 +487,46 @@ function Frame({ lang, role, state, navigation, backStack, tabs, mapEnabled, voi
           </div>
         </header>
         <main class="tenvo-frame__content" ref={contentRef} data-testid="tab-content">
-          {state.activeTab === 'home' && <Home lang={lang} tabs={tabs} navigation={navigation} mapEnabled={mapEnabled} />}
-          {state.activeTab === 'jobs' && <DriverFeed />}
-          {state.activeTab === 'academy' && <DrivingAcademy />}
-          {state.activeTab === 'service' && <ServiceComingSoon mapEnabled={mapEnabled} />}
-          {state.activeTab === 'profile' && <Profile />}
+          <TabScreen tab={state.activeTab} lang={lang} tabs={tabs} navigation={navigation} mapEnabled={mapEnabled} />
         </main>
-        {state.selectedJob && <JobDetail listing={state.selectedJob} onClose={() => navigation.selectJob(null)} />}
-        {state.selectedSchool && <SchoolDetail listing={state.selectedSchool} onClose={() => navigation.selectSchool(null)} />}
-        {mapEnabled && (state.mapOpen || state.mapKeptWarm) && (
-          <div class="tenvo-map-holder" hidden={!state.mapOpen}>
-            <TenvoMap onClose={() => navigation.closeMap()} />
-          </div>
-        )}
-        {state.assistShowcaseOpen && <AssistHeroShowcase onClose={() => navigation.setAssistShowcase(false)} />}
+        <Overlays state={state} navigation={navigation} switchOn={switchOn} aboveBar={false} />
         <BottomBar lang={lang} tabs={tabs} active={state.activeTab} unread={unread} onSelect={onBar} />
-        {state.studio.open && <KanjiVocabStudio studio={state.studio} onClose={() => navigation.closeStudio()} />}
+        <Overlays state={state} navigation={navigation} switchOn={switchOn} aboveBar />
         <DesktopSideWings scope={accountScope()} />
       </div>
     </ShellContext.Provider>
   );
 }
+
+function TabScreen({ tab, ...home }: { tab: Tab; lang: InterfaceLanguage; tabs: readonly Tab[]; navigation: Navigation; mapEnabled: boolean }) {
+  if (tab === 'home') return <Home {...home} />;
+  if (tab === 'profile') return <Profile />;
+  const Screen = TAB_SCREENS[tab];
+  return Screen ? <Screen /> : null;
+}
+
+/** The features' overlays in the table's order: open ones, and closed ones kept warm (hidden). */
+function Overlays({ state, navigation, switchOn, aboveBar }: { state: NavigationState; navigation: Navigation; switchOn: ShellContextValue['isOn']; aboveBar: boolean }) {
+  return (
+    <>
+      {OVERLAYS.filter(({ spec }) => Boolean(spec.aboveBar) === aboveBar && shown(spec, switchOn)).map(({ spec, Screen }) => {
+        const open = isOverlayOpen(state, spec.id);
+        const warm = Boolean(spec.keepWarmMs) && (Object.prototype.hasOwnProperty.call(state.warmOverlays, spec.id) || Object.prototype.hasOwnProperty.call(state.heldOverlays, spec.id));
+        if (!open && !warm) return null;
+        const screen = <Screen key={spec.id} params={overlayParams(state, spec.id)} onClose={() => navigation.closeOverlay(spec.id)} />;
+        return spec.keepWarmMs ? (
+          <div key={spec.id} class={spec.holderClass} hidden={!open}>
+            {screen}
+          </div>
+        ) : (
+          screen
+        );
+      })}
+    </>
+  );
+}
+
+const shown = (spec: OverlaySpec, switchOn: ShellContextValue['isOn']): boolean => spec.switch === undefined || switchOn(spec.switch);
 
 function Home({ lang, tabs, navigation, mapEnabled }: { lang: InterfaceLanguage; tabs: readonly Tab[]; navigation: Navigation; mapEnabled: boolean }) {
   const cards: { tab: Tab; title: 'titleJobs' | 'titleAcademy' | 'titleService' }[] = [
@@ -522,7 +547,7 @@ function Home({ lang, tabs, navigation, mapEnabled }: { lang: InterfaceLanguage;
             </button>
           ))}
         {mapEnabled && (
-          <button type="button" class="tenvo-home__card" onClick={() => navigation.openMap()}>
+          <button type="button" class="tenvo-home__card" onClick={() => openMap(navigation)}>
             {shellText(lang, 'openMap')}
           </button>
         )}

@@ -1,7 +1,7 @@
 import { useRef, useState } from 'preact/hooks';
 import type { InterfaceLanguage } from '../core/i18n/languages';
 import { badgeText, isDrag, nearestSlot } from './bottomBarDrag';
-import type { Tab } from './navigation/tabs';
+import type { Tab } from '../core/navigation/tabs';
 import { shellText, type ShellMessageKey } from './shellMessages';
 
 const LABEL: Record<Tab, ShellMessageKey> = { home: 'navHome', jobs: 'navJobs', service: 'navService', academy: 'navAcademy', profile: 'navProfile' };

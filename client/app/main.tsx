@@ -3,6 +3,7 @@ import { useEffect } from 'preact/hooks';
 import { AppShell } from './AppShell';
 import { runCleanSlate } from './cleanSlate';
 import { setUpAppHost } from './hostSetup';
+import { featureRoutes } from './features';
 import { entersDirectly, skipsSplash } from './navigation/router';
 import { AppErrorBoundary } from '../core/diagnostics/CrashScreen';
 import { guardian, startDiagnostics } from '../core/diagnostics/instance';
@@ -60,7 +61,7 @@ export const SKIP_SPLASH_KEY = 'tenvo_dev_skip_splash';
 function splashSkipped(): boolean {
   const skip = sessionStore.read(SKIP_SPLASH_KEY) !== null;
   if (skip) sessionStore.remove(SKIP_SPLASH_KEY);
-  return skip || skipsSplash(location);
+  return skip || skipsSplash(location, featureRoutes());
 }
 
 // The start-up benchmark's probe, present only when the shell runs it.
@@ -103,7 +104,7 @@ async function start(doc: Document): Promise<void> {
   startupMark('splash-done');
   await startTexts;
   root.replaceChildren();
-  const languageChosen = !isLanguageChooserDue(location.pathname, localStore) || entersDirectly(location, isOn(remoteContent.current().flags, 'map'));
+  const languageChosen = !isLanguageChooserDue(location.pathname, localStore) || entersDirectly(location, featureRoutes(), { isOn: (key) => isOn(remoteContent.current().flags, key) });
   const isAdminViewActive = () => adminView.isAdminViewActive();
   render(
     <AppErrorBoundary guardian={guardian}>

@@ -1,46 +1,13 @@
-// The page's navigation state: which tab, profile page and overlays are open, the start screens'
-// progress, and the actions every screen uses to move (setActiveTab, openProfileSubPage,
-// requireAuth, navigateInApp). One instance per page, on the page's event loop.
-import type { PendingAction, PendingActionStore } from './pendingAction';
-import { resolveSubPage, type SubPage } from './navigation/subPages';
-import type { AdType } from './navigation/router';
-import type { Role, Tab } from './navigation/tabs';
+// The page's navigation: which tab, profile page and overlays are open, the start screens'
+// progress, and the operations every screen uses to move. One instance per page, on the page's
+// event loop; the overlays are the ones the features' manifests declare.
+import type { OverlaySpec } from '../core/features/manifest';
+import type { Navigation, NavigationState } from '../core/navigation/navigation';
+import type { Role, Tab } from '../core/navigation/tabs';
+import type { SubPageResolution } from './navigation/subPages';
+import type { PendingActionStore } from './pendingAction';
 
-export interface ListingRef {
-  readonly id: string;
-  readonly item?: unknown;
-}
-
-export interface StudioState {
-  readonly open: boolean;
-  readonly tab: 'kanji' | 'vocab';
-  readonly char: string | null;
-  readonly query: string | null;
-}
-
-export interface NavigationState {
-  readonly splashShown: boolean;
-  readonly languageChosen: boolean;
-  readonly signInStep: string;
-  /** Sign-in was asked for by something the visitor tried (the role screen says so). */
-  readonly signInPrompted: boolean;
-  readonly activeTab: Tab;
-  readonly profileSubPage: SubPage;
-  readonly subPageSource: Tab;
-  readonly selectedJob: ListingRef | null;
-  readonly selectedSchool: ListingRef | null;
-  readonly sharedListing: { readonly adType: AdType; readonly adId: string } | null;
-  readonly mapOpen: boolean;
-  readonly mapKeptWarm: boolean;
-  readonly mapRecording: boolean;
-  readonly assistShowcaseOpen: boolean;
-  readonly studio: StudioState;
-  readonly scrollToTop: number;
-  readonly jobSearch: string;
-  readonly schoolSearch: string;
-  /** The advertisement being edited, cleared when the bar changes tab. */
-  readonly editingAd: unknown;
-}
+export type { Navigation, NavigationState } from '../core/navigation/navigation';
 
 export interface NavigationDeps {
   readonly getRole: () => Role | null;
@@ -49,33 +16,15 @@ export interface NavigationDeps {
   readonly pending: PendingActionStore;
   /** Pushes an in-app address to the history and routes it. */
   readonly pushAndRoute: (path: string) => void;
+  readonly overlays: readonly OverlaySpec[];
+  readonly resolveSubPage: (name: string | null | undefined, role: Role | null) => SubPageResolution;
   readonly initial?: Partial<NavigationState>;
 }
 
-export interface Navigation {
-  getState(): NavigationState;
-  subscribe(listener: (state: NavigationState) => void): () => void;
-  update(changes: Partial<NavigationState>): void;
-  setActiveTab(tab: Tab, options?: { readonly fromBar?: boolean }): void;
-  openProfileSubPage(name: string): void;
-  closeProfileSubPage(): void;
-  /** Re-resolves the open profile page for the current role (after a role change). */
-  resolveCurrentSubPage(): void;
-  requireAuth(action: Omit<PendingAction, 'savedAt' | 'itemSnapshot'> & { readonly item?: unknown }): void;
-  navigateInApp(path: string): void;
-  /** Closes every overlay and goes to `home` (the header's home button). */
-  goHome(): void;
-  closeOverlays(): void;
-  selectJob(job: ListingRef | null): void;
-  selectSchool(school: ListingRef | null): void;
-  openMap(): void;
-  closeMap(): void;
-  setAssistShowcase(open: boolean): void;
-  openStudio(studio: Omit<StudioState, 'open'>): void;
-  closeStudio(): void;
+export interface NavigationTimers {
+  readonly setTimeout: (fn: () => void, ms: number) => unknown;
+  readonly clearTimeout: (handle: unknown) => void;
 }
-
-export const MAP_WARM_MS = 15_000;
 
 export const INITIAL_NAVIGATION: NavigationState = {
   splashShown: true,
@@ -85,24 +34,27 @@ export const INITIAL_NAVIGATION: NavigationState = {
   activeTab: 'home',
   profileSubPage: 'main',
   subPageSource: 'profile',
-  selectedJob: null,
-  selectedSchool: null,
-  sharedListing: null,
-  mapOpen: false,
-  mapKeptWarm: false,
-  mapRecording: false,
-  assistShowcaseOpen: false,
-  studio: { open: false, tab: 'kanji', char: null, query: null },
+  overlays: {},
+  warmOverlays: {},
+  heldOverlays: {},
   scrollToTop: 0,
-  jobSearch: '',
-  schoolSearch: '',
+  searches: {},
   editingAd: null,
 };
 
-export function createNavigation(deps: NavigationDeps, timers: { setTimeout: (fn: () => void, ms: number) => unknown; clearTimeout: (handle: unknown) => void } = globalThis as never): Navigation {
+const without = <T>(record: Readonly<Record<string, T>>, key: string): Readonly<Record<string, T>> => {
+  if (!Object.prototype.hasOwnProperty.call(record, key)) return record;
+  const { [key]: _gone, ...rest } = record;
+  return rest;
+};
+
+const has = (record: Readonly<Record<string, unknown>>, key: string): boolean => Object.prototype.hasOwnProperty.call(record, key);
+
+export function createNavigation(deps: NavigationDeps, timers: NavigationTimers = globalThis as never): Navigation {
   let state: NavigationState = { ...INITIAL_NAVIGATION, ...deps.initial };
   const listeners = new Set<(state: NavigationState) => void>();
-  let warmTimer: unknown = null;
+  const specs = new Map(deps.overlays.map((spec) => [spec.id, spec]));
+  const warmTimers = new Map<string, unknown>();
 
   const update = (changes: Partial<NavigationState>) => {
     const next = { ...state, ...changes };
@@ -111,18 +63,34 @@ export function createNavigation(deps: NavigationDeps, timers: { setTimeout: (fn
     for (const listener of [...listeners]) listener(state);
   };
 
-  const closeMapNow = () => {
-    if (!state.mapOpen) return;
-    update({ mapOpen: false, mapKeptWarm: true });
-    if (warmTimer !== null) timers.clearTimeout(warmTimer);
-    // Kept mounted a while so reopening is instant; a running recording keeps it longer.
-    warmTimer = timers.setTimeout(() => {
-      warmTimer = null;
-      if (!state.mapOpen && !state.mapRecording) update({ mapKeptWarm: false });
-    }, MAP_WARM_MS);
+  const stopWarmTimer = (id: string) => {
+    if (!warmTimers.has(id)) return;
+    timers.clearTimeout(warmTimers.get(id));
+    warmTimers.delete(id);
   };
 
-  const overlaysClosed: Partial<NavigationState> = { selectedJob: null, selectedSchool: null, assistShowcaseOpen: false };
+  /** The changes that close one overlay; one with a warm time stays mounted that long. */
+  const closing = (id: string, from: NavigationState): Partial<NavigationState> => {
+    if (!has(from.overlays, id)) return {};
+    const warmMs = specs.get(id)?.keepWarmMs;
+    if (!warmMs) return { overlays: without(from.overlays, id) };
+    stopWarmTimer(id);
+    warmTimers.set(
+      id,
+      timers.setTimeout(() => {
+        warmTimers.delete(id);
+        if (!has(state.overlays, id) && !has(state.heldOverlays, id)) update({ warmOverlays: without(state.warmOverlays, id) });
+      }, warmMs),
+    );
+    return { overlays: without(from.overlays, id), warmOverlays: { ...from.warmOverlays, [id]: true } };
+  };
+
+  /** Closes the given overlays at once (one change for the screens). */
+  const closeAll = (ids: readonly string[]) => {
+    let draft = state;
+    for (const id of ids) draft = { ...draft, ...closing(id, draft) };
+    update({ overlays: draft.overlays, warmOverlays: draft.warmOverlays });
+  };
 
   const navigation: Navigation = {
     getState: () => state,
@@ -134,8 +102,8 @@ export function createNavigation(deps: NavigationDeps, timers: { setTimeout: (fn
     setActiveTab(tab, options = {}) {
       const target = deps.isTabVisible(tab) ? tab : 'home';
       if (options.fromBar) {
-        closeMapNow();
-        update({ ...overlaysClosed, profileSubPage: 'main', subPageSource: 'profile', editingAd: null });
+        closeAll(Object.keys(state.overlays).filter((id) => specs.get(id)?.closesOnTabChange !== false));
+        update({ profileSubPage: 'main', subPageSource: 'profile', editingAd: null });
       }
       if (target === state.activeTab) {
         if (options.fromBar) update({ scrollToTop: state.scrollToTop + 1 });
@@ -144,7 +112,7 @@ export function createNavigation(deps: NavigationDeps, timers: { setTimeout: (fn
       update({ activeTab: target });
     },
     openProfileSubPage(name) {
-      const resolved = resolveSubPage(name, deps.getRole());
+      const resolved = deps.resolveSubPage(name, deps.getRole());
       if (resolved.kind === 'sign-in') {
         update({ signInStep: 'role', signInPrompted: true });
         deps.setRole(null);
@@ -164,7 +132,7 @@ export function createNavigation(deps: NavigationDeps, timers: { setTimeout: (fn
     },
     resolveCurrentSubPage() {
       if (state.profileSubPage === 'main') return;
-      const resolved = resolveSubPage(state.profileSubPage, deps.getRole());
+      const resolved = deps.resolveSubPage(state.profileSubPage, deps.getRole());
       update({ profileSubPage: resolved.kind === 'page' ? resolved.page : 'main' });
     },
     requireAuth(action) {
@@ -182,20 +150,22 @@ export function createNavigation(deps: NavigationDeps, timers: { setTimeout: (fn
       navigation.setActiveTab('home');
     },
     closeOverlays() {
-      closeMapNow();
-      update({ ...overlaysClosed, studio: { ...state.studio, open: false } });
+      closeAll(Object.keys(state.overlays));
     },
-    selectJob: (job) => update({ selectedJob: job }),
-    selectSchool: (school) => update({ selectedSchool: school }),
-    openMap() {
-      if (warmTimer !== null) timers.clearTimeout(warmTimer);
-      warmTimer = null;
-      update({ mapOpen: true, mapKeptWarm: true });
+    openOverlay(id, params = true) {
+      stopWarmTimer(id);
+      // Opened again, an overlay moves to the top of the opening order.
+      update({ overlays: { ...without(state.overlays, id), [id]: params }, ...(specs.get(id)?.keepWarmMs ? { warmOverlays: { ...state.warmOverlays, [id]: true } } : {}) });
     },
-    closeMap: closeMapNow,
-    setAssistShowcase: (open) => update({ assistShowcaseOpen: open }),
-    openStudio: (studio) => update({ studio: { ...studio, open: true } }),
-    closeStudio: () => update({ studio: { ...state.studio, open: false } }),
+    closeOverlay(id) {
+      update(closing(id, state));
+    },
+    holdOverlay(id, held) {
+      update({ heldOverlays: held ? { ...state.heldOverlays, [id]: true } : without(state.heldOverlays, id) });
+    },
+    setSearch(tab, text) {
+      if (state.searches[tab] !== text) update({ searches: { ...state.searches, [tab]: text } });
+    },
   };
   return navigation;
 }

@@ -1,7 +1,10 @@
 // What a visitor tried to do before signing in, kept so it can run once they have: in session
 // storage for this window (2 hours) with a local backup (30 minutes) for a sign-in that reloads
 // the page. A record of the wrong shape, too old, or dated in the future is deleted when read.
+import { PENDING_TYPES, type PendingType } from '../core/navigation/navigation';
 import type { SafeStorage } from '../core/storage/safeStorage';
+
+export { PENDING_TYPES, type PendingType };
 
 export const PENDING_ACTION_KEY = 'tenvo_pending_apply_v1';
 export const PENDING_ACTION_BACKUP_KEY = 'tenvo_pending_apply_backup_v1';
@@ -9,9 +12,6 @@ export const SESSION_VALID_MS = 2 * 60 * 60 * 1000;
 export const BACKUP_VALID_MS = 30 * 60 * 1000;
 export const FUTURE_TOLERANCE_MS = 60 * 1000;
 export const MAX_IMAGE_DATA_URL = 8192;
-
-export const PENDING_TYPES = ['job', 'school', 'save', 'shoukai', 'service'] as const;
-export type PendingType = (typeof PENDING_TYPES)[number];
 
 export interface PendingAction {
   readonly type: PendingType;

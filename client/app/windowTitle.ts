@@ -1,5 +1,5 @@
 import type { InterfaceLanguage } from '../core/i18n/languages';
-import type { Tab } from './navigation/tabs';
+import type { Tab } from '../core/navigation/tabs';
 import { shellText } from './shellMessages';
 
 export const PRODUCT_NAME = 'Tenvo';

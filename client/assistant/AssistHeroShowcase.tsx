@@ -1,12 +1,13 @@
-import { useShell } from '../app/shellContext';
-import { shellText } from '../app/shellMessages';
+import type { OverlayProps } from '../core/features/manifest';
+import { useShell } from '../core/navigation/shellContext';
 import { Overlay } from '../ui/Overlay';
+import { assistantMessages as messages } from './messages';
 
-export default function AssistHeroShowcase({ onClose }: { onClose: () => void }) {
+export default function AssistHeroShowcase({ onClose }: OverlayProps) {
   const { lang } = useShell();
   return (
-    <Overlay title={shellText(lang, 'showcaseTitle')} testId="assist-showcase" onClose={onClose} full>
-      <p>{shellText(lang, 'comingSoon')}</p>
+    <Overlay title={messages.text(lang, 'showcaseTitle')} testId="assist-showcase" onClose={onClose} full>
+      <p>{messages.text(lang, 'comingSoon')}</p>
     </Overlay>
   );
 }

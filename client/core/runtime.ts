@@ -25,8 +25,6 @@ import { createTokenStore } from './session/tokenStore';
 import { accountScope as accountScopeOf } from './session/accountScope';
 // Registers the drafts' clean-up with the account state.
 import './session/draftAccountState';
-// Registers the listing caches' clean-up with the account state.
-import '../jobs/listings/listingAccountState';
 import { createDraftStore } from './storage/draftStore';
 import { createRemovedAds } from './storage/removedAds';
 import { localStore, sessionStore } from './storage/safeStorage';

@@ -1,12 +1,13 @@
-import { useShell } from '../app/shellContext';
-import { shellText } from '../app/shellMessages';
+import type { OverlayProps } from '../core/features/manifest';
+import { useShell } from '../core/navigation/shellContext';
 import { Overlay } from '../ui/Overlay';
+import { mapMessages as messages } from './messages';
 
-export default function TenvoMap({ onClose }: { onClose: () => void }) {
+export default function TenvoMap({ onClose }: OverlayProps) {
   const { lang } = useShell();
   return (
-    <Overlay title={shellText(lang, 'mapTitle')} testId="map-overlay" onClose={onClose}>
-      <p>{shellText(lang, 'comingSoon')}</p>
+    <Overlay title={messages.text(lang, 'mapTitle')} testId="map-overlay" onClose={onClose}>
+      <p>{messages.text(lang, 'comingSoon')}</p>
     </Overlay>
   );
 }

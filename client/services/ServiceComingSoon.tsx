@@ -1,14 +1,15 @@
-import { useShell } from '../app/shellContext';
-import { shellText } from '../app/shellMessages';
+import { useShell } from '../core/navigation/shellContext';
 import { Placeholder } from '../ui/Placeholder';
+import { openMap } from '../map';
+import { serviceMessages as messages } from './messages';
 
-export default function ServiceComingSoon({ mapEnabled }: { mapEnabled: boolean }) {
-  const { lang, navigation } = useShell();
+export default function ServiceComingSoon() {
+  const { lang, navigation, isOn } = useShell();
   return (
-    <Placeholder title={shellText(lang, 'titleService')} testId="screen-service">
-      {mapEnabled && (
-        <button type="button" class="tenvo-button" onClick={() => navigation.openMap()}>
-          {shellText(lang, 'openMap')}
+    <Placeholder title={messages.text(lang, 'titleService')} testId="screen-service">
+      {isOn('map') && (
+        <button type="button" class="tenvo-button" onClick={() => openMap(navigation)}>
+          {messages.text(lang, 'openMap')}
         </button>
       )}
     </Placeholder>

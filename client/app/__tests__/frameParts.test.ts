@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { memoryStorage, safeStorage } from '../../core/storage/safeStorage';
 import { badgeText, isDrag, nearestSlot } from '../bottomBarDrag';
-import { visibleTabs } from '../navigation/tabs';
+import { visibleTabs } from '../../core/navigation/tabs';
 import { readSoundSettings } from '../tapFeedback';
 import { addNote, readNotes, removeNote } from '../wingNotes';
 

@@ -1,7 +1,12 @@
 import { describe, expect, it } from 'vitest';
 import { memoryStorage, safeStorage } from '../../core/storage/safeStorage';
-import { createNavigation, MAP_WARM_MS } from '../navigation';
-import type { Role, Tab } from '../navigation/tabs';
+import { ASSIST_SHOWCASE } from '../../assistant';
+import { openJob, openSchool } from '../../jobs';
+import { MAP_WARM_MS, TENVO_MAP } from '../../map';
+import { featureOverlays } from '../features';
+import { createNavigation } from '../navigation';
+import { resolveSubPage } from '../navigation/subPages';
+import type { Role, Tab } from '../../core/navigation/tabs';
 import { createPendingActionStore } from '../pendingAction';
 
 function setup(role: Role | null = 'driver', hidden: Tab[] = []) {
@@ -19,6 +24,8 @@ function setup(role: Role | null = 'driver', hidden: Tab[] = []) {
       isTabVisible: (tab) => !hidden.includes(tab),
       pending,
       pushAndRoute: (path) => void pushed.push(path),
+      overlays: featureOverlays(),
+      resolveSubPage,
     },
     {
       setTimeout: (fn, ms) => timers.push({ at: clock + ms, fn }),
@@ -39,16 +46,22 @@ describe('navigation', () => {
   it('the bar closes every overlay and the profile page; tapping the open tab again counts a scroll to the top', () => {
     const { navigation } = setup();
     navigation.openProfileSubPage('settings');
-    navigation.selectJob({ id: 'j1' });
-    navigation.setAssistShowcase(true);
-    navigation.openMap();
+    openJob(navigation, { id: 'j1' });
+    navigation.openOverlay(ASSIST_SHOWCASE);
+    navigation.openOverlay(TENVO_MAP);
+    navigation.openOverlay('studyStudio', { tab: 'kanji', char: null, query: null });
     navigation.update({ editingAd: { id: 'ad' } });
     navigation.setActiveTab('profile', { fromBar: true });
-    expect(navigation.getState()).toMatchObject({ activeTab: 'profile', profileSubPage: 'main', selectedJob: null, assistShowcaseOpen: false, mapOpen: false, editingAd: null, scrollToTop: 1 });
+    expect(navigation.getState()).toMatchObject({ activeTab: 'profile', profileSubPage: 'main', editingAd: null, scrollToTop: 1 });
+    // The study studio stays over the tabs.
+    expect(Object.keys(navigation.getState().overlays)).toEqual(['studyStudio']);
     // A tab change from elsewhere leaves the overlays alone.
-    navigation.selectSchool({ id: 's1' });
+    openSchool(navigation, { id: 's1' });
     navigation.setActiveTab('academy');
-    expect(navigation.getState()).toMatchObject({ activeTab: 'academy', selectedSchool: { id: 's1' }, scrollToTop: 1 });
+    expect(navigation.getState()).toMatchObject({ activeTab: 'academy', overlays: { schoolDetail: { id: 's1' } }, scrollToTop: 1 });
+    // Home closes them all.
+    navigation.goHome();
+    expect(navigation.getState()).toMatchObject({ activeTab: 'home', overlays: {} });
   });
 
   it('a profile page remembers the tab it was opened from and returns there', () => {
@@ -84,16 +97,28 @@ describe('navigation', () => {
 
   it('keeps the map mounted 15 s after it closes, longer while recording', () => {
     const { navigation, advance } = setup();
-    navigation.openMap();
-    navigation.closeMap();
-    expect(navigation.getState()).toMatchObject({ mapOpen: false, mapKeptWarm: true });
+    const warm = () => Boolean(navigation.getState().warmOverlays[TENVO_MAP]);
+    navigation.openOverlay(TENVO_MAP);
+    navigation.closeOverlay(TENVO_MAP);
+    expect(navigation.getState().overlays).toEqual({});
+    expect(warm()).toBe(true);
     advance(MAP_WARM_MS);
-    expect(navigation.getState().mapKeptWarm).toBe(false);
-    navigation.openMap();
-    navigation.update({ mapRecording: true });
-    navigation.closeMap();
+    expect(warm()).toBe(false);
+    // Reopened within the warm time, it does not leave when the first timer would have fired.
+    navigation.openOverlay(TENVO_MAP);
+    navigation.closeOverlay(TENVO_MAP);
+    advance(MAP_WARM_MS / 2);
+    navigation.openOverlay(TENVO_MAP);
     advance(MAP_WARM_MS);
-    expect(navigation.getState().mapKeptWarm).toBe(true);
+    expect(warm()).toBe(true);
+    navigation.holdOverlay(TENVO_MAP, true);
+    navigation.closeOverlay(TENVO_MAP);
+    advance(MAP_WARM_MS);
+    expect(warm()).toBe(true);
+    // Overlays without a warm time leave at once.
+    openJob(navigation, { id: 'j1' });
+    navigation.closeOverlay('jobDetail');
+    expect(navigation.getState().warmOverlays).not.toHaveProperty('jobDetail');
   });
 
   it('navigates in the app to paths of this origin only', () => {

@@ -4,7 +4,7 @@
 import { useEffect, useState } from 'preact/hooks';
 import { localeTag } from '../../core/i18n/languages';
 import { localStore } from '../../core/storage/safeStorage';
-import { useShell } from '../shellContext';
+import { useShell } from '../../core/navigation/shellContext';
 import { shellText } from '../shellMessages';
 import { addNote, notesKey, readNotes, removeNote, type Note } from '../wingNotes';
 

@@ -1,9 +1,8 @@
-import type { SubPage } from '../navigation/subPages';
-import type { Role } from '../navigation/tabs';
-import { useShell } from '../shellContext';
+import type { Role } from '../../core/navigation/tabs';
+import { useShell } from '../../core/navigation/shellContext';
 import { shellText, type ShellMessageKey } from '../shellMessages';
 
-const TITLE: Partial<Record<SubPage, ShellMessageKey>> = {
+const TITLE: Readonly<Record<string, ShellMessageKey>> = {
   settings: 'subSettings',
   notifications: 'subNotifications',
   about: 'subAbout',
@@ -15,7 +14,7 @@ const TITLE: Partial<Record<SubPage, ShellMessageKey>> = {
   resume: 'subResume',
 };
 
-const ENTRIES: Record<Role, readonly SubPage[]> = {
+const ENTRIES: Record<Role, readonly string[]> = {
   driver: ['applications', 'resume', 'personalInfo', 'notifications', 'schedule_notes', 'tips_guide', 'settings', 'about'],
   company: ['my_ads', 'personalInfo', 'notifications', 'schedule_notes', 'tips_guide', 'settings', 'about'],
   agency: ['my_ads', 'personalInfo', 'notifications', 'schedule_notes', 'tips_guide', 'settings', 'about'],

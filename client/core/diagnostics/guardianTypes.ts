@@ -45,6 +45,8 @@ export interface GuardianContext {
   readonly profileActivePage: string | null | undefined;
   readonly showJDMNavigation: boolean;
   readonly selectedJob: unknown;
+  /** The frame's open overlays, by id. */
+  readonly openOverlays?: readonly string[];
   readonly authUser: unknown;
   readonly profileData: unknown;
   readonly applications: unknown;

@@ -1,23 +1,8 @@
 import type { LocalizedText } from '../i18n/languages';
 import type { GuardianContext } from './guardianTypes';
 
-export type PageId =
-  | 'language_select'
-  | 'role_select'
-  | 'login'
-  | 'register'
-  | 'forgot_password'
-  | 'home'
-  | 'jobs'
-  | 'job_detail'
-  | 'academy'
-  | 'tenvo_map'
-  | 'profile'
-  | 'edit_profile'
-  | 'resume_builder'
-  | 'applications'
-  | 'my_ads'
-  | 'settings';
+/** A screen diagnostics knows: a start screen, `home`, or one a feature registers. */
+export type PageId = string;
 
 export interface SupervisedButton {
   readonly id: string;
@@ -32,11 +17,26 @@ export interface PageContract {
   readonly buttons: readonly SupervisedButton[];
 }
 
-type Row = readonly [title: LocalizedText, goal: LocalizedText, buttons?: readonly SupervisedButton[]];
+export type Row = readonly [title: LocalizedText, goal: LocalizedText, buttons?: readonly SupervisedButton[]];
 
-const btn = (id: string, selector: string, intent: LocalizedText): SupervisedButton => ({ id, selector, intent });
+export const btn = (id: string, selector: string, intent: LocalizedText): SupervisedButton => ({ id, selector, intent });
 
-const ROWS: Readonly<Record<PageId, Row>> = {
+/** A feature's page contract and when its screen is the one on show. */
+export interface PageContractEntry extends PageContract {
+  /** Lower ranks are tried first: open overlays, then profile pages, then tabs. */
+  readonly rank: number;
+  readonly matches: (context: Partial<GuardianContext>) => boolean;
+}
+
+export const contractEntry = (id: string, rule: Pick<PageContractEntry, 'rank' | 'matches'>, [title, goal, buttons]: Row): PageContractEntry => ({
+  id,
+  title,
+  goal,
+  buttons: buttons ?? [],
+  ...rule,
+});
+
+const START_ROWS: Readonly<Record<'language_select' | 'role_select' | 'login' | 'register' | 'forgot_password' | 'home', Row>> = {
   language_select: [
     { ja: '言語の選択', uz: 'Tilni tanlash', en: 'Language Selection', ru: 'Выбор языка', zh: '选择语言', vi: 'Chọn ngôn ngữ', ne: 'भाषा छनोट' },
     {
@@ -133,144 +133,37 @@ const ROWS: Readonly<Record<PageId, Row>> = {
       btn('home-open-tenvo-meet-btn', '#home-open-tenvo-meet-btn, #home-open-instant-meet-btn, #home-top-join-interview-btn', { ja: 'ビデオ面接に参加する', uz: 'Video suhbatga qo‘shilish', en: 'Join the video interview', ru: 'Присоединиться к видеособеседованию', zh: '加入视频面试', vi: 'Tham gia phỏng vấn video', ne: 'भिडियो अन्तर्वार्तामा सामेल हुने' }),
     ],
   ],
-  jobs: [
-    { ja: 'ドライバー求人一覧', uz: 'Haydovchilar uchun vakansiyalar', en: 'Driver Job Feed', ru: 'Лента вакансий для водителей', zh: '司机职位列表', vi: 'Danh sách việc làm tài xế', ne: 'चालक रोजगारी सूची' },
-    {
-      ja: '地域と条件で絞り込んだ求人を、オフラインでもすぐに表示します。',
-      uz: 'Hudud va shartlar bo‘yicha saralangan vakansiyalarni oflayn holatda ham darhol ko‘rsatish.',
-      en: 'Show jobs filtered by region and conditions at once, even offline.',
-      ru: 'Сразу показывать вакансии с фильтром по региону и условиям, даже без сети.',
-      zh: '按地区和条件筛选职位并立即显示，离线时也可查看。',
-      vi: 'Hiển thị ngay việc làm đã lọc theo khu vực và điều kiện, kể cả khi ngoại tuyến.',
-      ne: 'क्षेत्र र सर्तअनुसार छानिएका रोजगारी अफलाइनमा पनि तुरुन्तै देखाउने।',
-    },
-    [btn('jobs-filter-btn', '.filter-trigger-btn, button[aria-label*="Filter"]', { ja: '絞り込みを開く', uz: 'Filtrni ochish', en: 'Open the filters', ru: 'Открыть фильтры', zh: '打开筛选', vi: 'Mở bộ lọc', ne: 'फिल्टर खोल्ने' })],
-  ],
-  job_detail: [
-    { ja: '求人の詳細', uz: 'Vakansiya tafsilotlari', en: 'Job Listing Detail', ru: 'Подробности вакансии', zh: '职位详情', vi: 'Chi tiết tin tuyển dụng', ne: 'रोजगारी विवरण' },
-    {
-      ja: '求人の条件と応募の準備状況を示し、迷わず応募できるようにします。',
-      uz: 'Vakansiya shartlari va arizaga tayyorlikni ko‘rsatib, ikkilanmasdan ariza berishga yordam berish.',
-      en: 'Present the job’s terms and readiness checks so the driver can apply with confidence.',
-      ru: 'Показать условия вакансии и готовность к отклику, чтобы водитель откликнулся уверенно.',
-      zh: '展示职位条件和申请准备情况，让司机放心申请。',
-      vi: 'Trình bày điều kiện công việc và mức sẵn sàng để tài xế tự tin ứng tuyển.',
-      ne: 'कामका सर्त र तयारी जाँच देखाई चालकलाई ढुक्कसँग आवेदन दिन सघाउने।',
-    },
-  ],
-  academy: [
-    { ja: '自動車学校と外免切替', uz: 'Avtomaktablar va Gaimen Kirikae', en: 'Driving Schools & Gaimen Kirikae', ru: 'Автошколы и Gaimen Kirikae', zh: '驾校与外免切替', vi: 'Trường lái xe & Gaimen Kirikae', ne: 'ड्राइभिङ स्कूल र Gaimen Kirikae' },
-    {
-      ja: '指定自動車学校と外国免許切替の手順を探し、申し込みまで案内します。',
-      uz: 'Ruxsatli avtomaktablar va xorijiy guvohnomani almashtirish tartibini topib, arizagacha yo‘naltirish.',
-      en: 'Find designated driving schools and the licence conversion steps, through to enrolment.',
-      ru: 'Найти аккредитованные автошколы и шаги замены иностранных прав, вплоть до записи.',
-      zh: '查找指定驾校和外国驾照转换步骤，直至完成报名。',
-      vi: 'Tìm trường lái xe được chỉ định và các bước đổi bằng lái, cho đến khi đăng ký.',
-      ne: 'तोकिएका ड्राइभिङ स्कूल र विदेशी लाइसेन्स परिवर्तनका चरण भेट्टाई भर्नासम्म लैजाने।',
-    },
-  ],
-  tenvo_map: [
-    { ja: 'Tenvo 高精度ナビ（有料道路と一般道）', uz: 'Tenvo aniq navigatsiya (pullik va bepul yo‘llar)', en: 'Tenvo Precision Navigation (Toll vs Free Roads)', ru: 'Точная навигация Tenvo (платные и бесплатные дороги)', zh: 'Tenvo 精准导航（收费与免费道路）', vi: 'Dẫn đường chính xác Tenvo (Đường thu phí và miễn phí)', ne: 'Tenvo सटीक नेभिगेसन (टोल र निःशुल्क सडक)' },
-    {
-      ja: 'トラック向けの経路を有料道路と一般道で比べ、安全に案内します。',
-      uz: 'Yuk mashinasi yo‘nalishlarini pullik va bepul yo‘llar bo‘yicha solishtirib, xavfsiz yo‘l ko‘rsatish.',
-      en: 'Compare truck routes on toll and free roads and guide the driver safely.',
-      ru: 'Сравнить маршруты для грузовиков по платным и бесплатным дорогам и безопасно вести водителя.',
-      zh: '比较卡车在收费道路与免费道路上的路线，并安全导航。',
-      vi: 'So sánh tuyến đường xe tải qua đường thu phí và miễn phí, dẫn đường an toàn.',
-      ne: 'टोल र निःशुल्क सडकमा ट्रकका मार्ग तुलना गरी सुरक्षित रूपमा मार्गदर्शन गर्ने।',
-    },
-  ],
-  profile: [
-    { ja: 'プロフィールとワークスペース', uz: 'Profil va ish maydoni', en: 'Profile & Workspace Hub', ru: 'Профиль и рабочее пространство', zh: '个人资料与工作区', vi: 'Hồ sơ & Không gian làm việc', ne: 'प्रोफाइल र कार्यक्षेत्र' },
-    {
-      ja: 'アカウントに関わるすべてのページへ、役割に合わせて案内します。',
-      uz: 'Akkauntga oid barcha sahifalarga rolga mos ravishda yo‘naltirish.',
-      en: 'Lead to every account page that fits the user’s role.',
-      ru: 'Вести ко всем страницам аккаунта, подходящим роли пользователя.',
-      zh: '根据用户身份引导至所有相关的账户页面。',
-      vi: 'Dẫn đến mọi trang tài khoản phù hợp với vai trò của người dùng.',
-      ne: 'प्रयोगकर्ताको भूमिकाअनुसार खाताका सबै पेजमा लैजाने।',
-    },
-  ],
-  edit_profile: [
-    { ja: '個人・企業情報の編集', uz: 'Shaxsiy va kompaniya ma’lumotlarini tahrirlash', en: 'Personal & Corporate Info Editor', ru: 'Редактор личных и корпоративных данных', zh: '个人与企业信息编辑', vi: 'Chỉnh sửa thông tin cá nhân & doanh nghiệp', ne: 'व्यक्तिगत र कम्पनी विवरण सम्पादक' },
-    {
-      ja: '個人情報や企業情報を入力内容を失わずに保存します。',
-      uz: 'Shaxsiy yoki kompaniya ma’lumotlarini kiritilganlarini yo‘qotmasdan saqlash.',
-      en: 'Save personal or company details without losing anything typed.',
-      ru: 'Сохранять личные или корпоративные данные, не теряя введённого.',
-      zh: '保存个人或企业信息，不丢失任何已输入的内容。',
-      vi: 'Lưu thông tin cá nhân hoặc công ty mà không mất nội dung đã nhập.',
-      ne: 'टाइप गरिएको केही नगुमाई व्यक्तिगत वा कम्पनी विवरण सुरक्षित गर्ने।',
-    },
-  ],
-  resume_builder: [
-    { ja: 'JIS規格履歴書の作成', uz: 'JIS standartidagi rezyume (Rirekisho) tuzuvchi', en: 'JIS Standard Resume (Rirekisho) Builder', ru: 'Конструктор резюме по стандарту JIS (Rirekisho)', zh: 'JIS 标准履历书（Rirekisho）生成器', vi: 'Trình tạo sơ yếu lý lịch chuẩn JIS (Rirekisho)', ne: 'JIS मानक बायोडाटा (Rirekisho) निर्माता' },
-    {
-      ja: 'JIS様式の履歴書を下書き保存しながら作成し、PDFとして書き出します。',
-      uz: 'JIS shaklidagi rezyumeni qoralamani saqlab borgan holda tuzish va PDF sifatida chiqarish.',
-      en: 'Build a JIS-format resume with saved drafts and export it as a PDF.',
-      ru: 'Составить резюме в формате JIS с сохранением черновиков и выгрузить его в PDF.',
-      zh: '在保存草稿的同时制作 JIS 格式履历书，并导出为 PDF。',
-      vi: 'Tạo sơ yếu lý lịch theo mẫu JIS với bản nháp được lưu và xuất ra PDF.',
-      ne: 'ड्राफ्ट सुरक्षित राख्दै JIS ढाँचाको बायोडाटा बनाउने र PDF मा निकाल्ने।',
-    },
-  ],
-  applications: [
-    { ja: '応募と面接の進捗', uz: 'Arizalar va suhbatlar jarayoni', en: 'Applications & Interview Pipeline', ru: 'Заявки и этапы собеседований', zh: '申请与面试进度', vi: 'Hồ sơ ứng tuyển & Tiến trình phỏng vấn', ne: 'आवेदन र अन्तर्वार्ताको प्रगति' },
-    {
-      ja: 'すべての応募の状況と面接予定を正しい状態で表示します。',
-      uz: 'Barcha arizalar holati va suhbat jadvalini to‘g‘ri ko‘rsatish.',
-      en: 'Show every application with a valid status and its interview schedule.',
-      ru: 'Показывать каждую заявку с корректным статусом и графиком собеседований.',
-      zh: '以正确的状态显示每一份申请及其面试安排。',
-      vi: 'Hiển thị mọi hồ sơ ứng tuyển với trạng thái hợp lệ và lịch phỏng vấn.',
-      ne: 'हरेक आवेदनलाई सही स्थिति र अन्तर्वार्ता तालिकासहित देखाउने।',
-    },
-  ],
-  my_ads: [
-    { ja: '求人広告と教習コースの管理', uz: 'Kompaniya e’lonlari va maktab kurslarini boshqarish', en: 'Company Listings & School Courses Manager', ru: 'Управление вакансиями компании и курсами школ', zh: '企业职位与驾校课程管理', vi: 'Quản lý tin tuyển dụng & Khóa học của trường', ne: 'कम्पनी विज्ञापन र स्कूल कोर्स व्यवस्थापक' },
-    {
-      ja: '求人やコースの掲載を作成・編集し、オフラインでも失わずに送信します。',
-      uz: 'Vakansiya va kurs e’lonlarini yaratish, tahrirlash va oflaynda ham yo‘qotmasdan yuborish.',
-      en: 'Create and edit job and course listings and send them without loss, even offline.',
-      ru: 'Создавать и править вакансии и курсы и отправлять их без потерь, даже без сети.',
-      zh: '创建和编辑职位与课程信息，离线时也不会丢失并可稍后发送。',
-      vi: 'Tạo, sửa tin tuyển dụng và khóa học, gửi đi không mất dữ liệu kể cả khi ngoại tuyến.',
-      ne: 'रोजगारी र कोर्स विज्ञापन बनाउने, सम्पादन गर्ने र अफलाइनमा पनि नगुमाई पठाउने।',
-    },
-  ],
-  settings: [
-    { ja: '設定と Tenvo Guardian 診断', uz: 'Sozlamalar va Tenvo Guardian diagnostikasi', en: 'Settings & Tenvo Guardian Diagnostics', ru: 'Настройки и диагностика Tenvo Guardian', zh: '设置与 Tenvo Guardian 诊断', vi: 'Cài đặt & Chẩn đoán Tenvo Guardian', ne: 'सेटिङ र Tenvo Guardian निदान' },
-    {
-      ja: '設定を変更し、アプリの状態を確認・修復できるようにします。',
-      uz: 'Sozlamalarni o‘zgartirish hamda ilova holatini tekshirish va tuzatish.',
-      en: 'Change preferences and check or repair the app’s health.',
-      ru: 'Менять настройки, проверять и восстанавливать состояние приложения.',
-      zh: '更改偏好设置，并检查或修复应用状态。',
-      vi: 'Thay đổi tùy chọn và kiểm tra hoặc sửa tình trạng của ứng dụng.',
-      ne: 'सेटिङ बदल्ने र एपको अवस्था जाँच वा सुधार गर्ने।',
-    },
-  ],
 };
 
-export const PAGE_CONTRACTS: Readonly<Record<PageId, PageContract>> = Object.fromEntries(
-  Object.entries(ROWS).map(([id, [title, goal, buttons]]) => [id, { id, title, goal, buttons: buttons ?? [] }]),
-) as Record<PageId, PageContract>;
+const start = (id: keyof typeof START_ROWS): PageContract => contractEntry(id, { rank: 0, matches: () => false }, START_ROWS[id]);
 
-const PROFILE_PAGES: ReadonlyArray<[readonly string[], PageId]> = [
-  [['personalInfo', 'edit_profile', 'personal_info'], 'edit_profile'],
-  [['resume', 'resumeBuilder', 'resume_builder'], 'resume_builder'],
-  [['my_apps', 'company_apps', 'applications'], 'applications'],
-  [['my_ads'], 'my_ads'],
-  [['settings'], 'settings'],
-];
+/** Whether an overlay is open, as the frame reports its open overlays. */
+export const isOpen = (context: Partial<GuardianContext>, overlay: string): boolean => Boolean(context.openOverlays?.includes(overlay));
+
+/** Whether the profile tab shows one of the given pages. */
+export const onProfilePage = (context: Partial<GuardianContext>, pages: readonly string[]): boolean =>
+  context.activeTab === 'profile' && pages.includes(context.profileActivePage ?? '');
+
+/** The contracts of the start screens and home, and those the features registered, by id. */
+export const PAGE_CONTRACTS: Record<PageId, PageContract> & Readonly<Record<keyof typeof START_ROWS, PageContract>> = Object.fromEntries(
+  (Object.keys(START_ROWS) as (keyof typeof START_ROWS)[]).map((id) => [id, start(id)]),
+) as Record<keyof typeof START_ROWS, PageContract>;
+
+const registered: PageContractEntry[] = [];
+
+/** Adds a feature's contracts; the frame registers every manifest's at start. */
+export function registerPageContracts(entries: readonly PageContractEntry[]): void {
+  for (const entry of entries) {
+    if (PAGE_CONTRACTS[entry.id]) continue;
+    PAGE_CONTRACTS[entry.id] = entry;
+    registered.push(entry);
+  }
+  registered.sort((a, b) => a.rank - b.rank);
+}
 
 /** The screen the user is on, from the shell's context. */
 export function selectPageContract(context: Partial<GuardianContext>): PageContract {
-  return PAGE_CONTRACTS[selectPageId(context)];
+  return PAGE_CONTRACTS[selectPageId(context)] ?? PAGE_CONTRACTS.home;
 }
 
 export function selectPageId(context: Partial<GuardianContext>): PageId {
@@ -287,20 +180,5 @@ export function selectPageId(context: Partial<GuardianContext>): PageId {
         return 'role_select';
     }
   }
-  if (context.showJDMNavigation) return 'tenvo_map';
-  if (context.selectedJob) return 'job_detail';
-  switch (context.activeTab) {
-    case 'profile': {
-      const sub = context.profileActivePage ?? '';
-      return PROFILE_PAGES.find(([names]) => names.includes(sub))?.[1] ?? 'profile';
-    }
-    case 'jobs':
-      return 'jobs';
-    case 'academy':
-      return 'academy';
-    case 'service':
-      return 'tenvo_map';
-    default:
-      return 'home';
-  }
+  return registered.find((entry) => entry.matches(context))?.id ?? 'home';
 }

@@ -1,12 +1,13 @@
-import { useShell } from '../../app/shellContext';
-import { shellText } from '../../app/shellMessages';
+import { useShell } from '../../core/navigation/shellContext';
 import { Placeholder } from '../../ui/Placeholder';
+import { jobScreenMessages as messages } from './messages';
 
 export default function DrivingAcademy() {
   const { lang, state } = useShell();
+  const search = state.searches.academy;
   return (
-    <Placeholder title={shellText(lang, 'titleAcademy')} testId="screen-academy">
-      {state.schoolSearch && <p data-testid="school-search">{shellText(lang, 'searchFor', { q: state.schoolSearch })}</p>}
+    <Placeholder title={messages.text(lang, 'titleAcademy')} testId="screen-academy">
+      {search && <p data-testid="school-search">{messages.text(lang, 'searchFor', { q: search })}</p>}
     </Placeholder>
   );
 }

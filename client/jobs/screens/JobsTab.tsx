@@ -8,15 +8,16 @@ import { hiddenListingIds, listingOwnerKey, publicJobList } from '../listings/vi
 import { buildConfig } from '../../core/buildConfig';
 import { accountScope, drafts, isStorageBlocked, removedAds } from '../../core/runtime';
 import { localStore } from '../../core/storage/safeStorage';
+import { openJob as openJobDetail } from '../listingRef';
 import { sessionListingStores } from '../listingSession';
-import { useShell } from '../../app/shellContext';
+import { useShell } from '../../core/navigation/shellContext';
 
 const TILE_URL = buildConfig.services.gsiTiles ? paleTileTemplate(buildConfig.services.gsiTiles) : undefined;
 
 // The jobs tab: the visible job list (the company's own listings, the device's published copies
 // and the session's job feed, without hidden ones) on the feed screen, its actions handed to the
 // frame's navigation (detail overlay, visitor gate).
-export default function DriverFeed() {
+export default function JobsTab() {
   const { lang, role, profile, state, navigation } = useShell();
   const store = useMemo(() => sessionListingStores().jobFeed, []);
   const feed = useJobFeed(store);
@@ -29,10 +30,10 @@ export default function DriverFeed() {
     return publicJobList({ local: localStore, blocked: isStorageBlocked, now: Date.now }, { feed: feed.jobs, own, hidden, user: profile });
     // `sources` is the signal to read the stored lists again.
   }, [feed.jobs, profile, sources]);
-  const openJob = useCallback((job: JobListing) => navigation.selectJob({ id: job.id, item: job }), [navigation]);
+  const openJob = useCallback((job: JobListing) => openJobDetail(navigation, { id: job.id, item: job }), [navigation]);
   const onShellFiltersChange = useCallback(
     (fields: ShellFilterFields) => {
-      if (fields.searchQuery !== navigation.getState().jobSearch) navigation.update({ jobSearch: fields.searchQuery });
+      navigation.setSearch('jobs', fields.searchQuery);
     },
     [navigation],
   );
@@ -53,7 +54,7 @@ export default function DriverFeed() {
         role={role ?? 'guest'}
         user={profile}
         lang={lang}
-        shellFilters={{ searchQuery: state.jobSearch }}
+        shellFilters={{ searchQuery: state.searches.jobs ?? '' }}
         onShellFiltersChange={onShellFiltersChange}
         scrollToTopSignal={state.scrollToTop}
         tileUrl={TILE_URL}

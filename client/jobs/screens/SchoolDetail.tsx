@@ -1,14 +1,15 @@
-import type { ListingRef } from '../../app/navigation';
-import { useShell } from '../../app/shellContext';
-import { shellText } from '../../app/shellMessages';
+import type { OverlayProps } from '../../core/features/manifest';
+import { useShell } from '../../core/navigation/shellContext';
 import { Overlay } from '../../ui/Overlay';
+import type { ListingRef } from '../listingRef';
+import { jobScreenMessages as messages } from './messages';
 
-export default function SchoolDetail({ listing, onClose }: { listing: ListingRef; onClose: () => void }) {
+export default function SchoolDetail({ params: listing, onClose }: OverlayProps<ListingRef>) {
   const { lang } = useShell();
   return (
-    <Overlay title={shellText(lang, 'schoolTitle')} testId="school-detail" onClose={onClose}>
-      <p data-testid="listing-id">{shellText(lang, 'listingId', { id: listing.id })}</p>
-      <p>{shellText(lang, 'comingSoon')}</p>
+    <Overlay title={messages.text(lang, 'schoolTitle')} testId="school-detail" onClose={onClose}>
+      <p data-testid="listing-id">{messages.text(lang, 'listingId', { id: listing.id })}</p>
+      <p>{messages.text(lang, 'comingSoon')}</p>
     </Overlay>
   );
 }

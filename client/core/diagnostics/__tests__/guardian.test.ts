@@ -5,7 +5,6 @@ import { createGuardian, DEDUPE_WINDOW_MS, LEGACY_INCIDENTS_KEY, MAX_DETAIL, typ
 import type { GuardianContext, HealHandlers, StorageRepair } from '../guardianTypes';
 import { recordIncident as recordThroughSink, reportRenderCrash } from '../incident';
 import { repairedApplications, syncedProfile } from '../invariants';
-import { selectPageId } from '../pageContracts';
 
 function setup(overrides: Partial<GuardianDeps> = {}) {
   let clock = 1_760_000_000_000;
@@ -274,9 +273,9 @@ describe('invariants on context sync', () => {
     const { guardian } = setup();
     const states: string[] = [];
     guardian.subscribe((s) => states.push(`${s.currentLang}/${s.activePageContract.id}`));
-    guardian.syncContext({ ...base, currentLang: 'ru-RU', activeTab: 'jobs' });
-    guardian.syncContext({ ...base, currentLang: 'ru', activeTab: 'jobs' });
-    expect(states).toEqual(['ru/jobs']);
+    guardian.syncContext({ ...base, currentLang: 'ru-RU', userRole: null });
+    guardian.syncContext({ ...base, currentLang: 'ru', userRole: null });
+    expect(states).toEqual(['ru/role_select']);
   });
 
   it('the shell’s repairs: the signed-in user’s name replaces the placeholder, statuses are filled', () => {
@@ -290,28 +289,6 @@ describe('invariants on context sync', () => {
     });
     expect(syncedProfile({ fullName: 'Mehmon' }, { id: 'u1', fullName: 'Sato Taro', companyName: 'Sato Unyu' }, 'x')).toMatchObject({ fullName: 'Sato Taro', companyName: 'Sato Unyu' });
     expect(repairedApplications([{ id: 1 }, null, {}, { id: 2, status: 'hired' }, 'junk'])).toEqual([{ id: 1, status: 'submitted' }, { id: 2, status: 'hired' }]);
-  });
-});
-
-describe('page contract selection', () => {
-  it.each([
-    [{ langSelected: false }, 'language_select'],
-    [{ langSelected: true, userRole: null, authStep: 'register' }, 'register'],
-    [{ langSelected: true, userRole: null, authStep: 'forgot_password' }, 'forgot_password'],
-    [{ langSelected: true, userRole: null, authStep: 'login' }, 'login'],
-    [{ langSelected: true, userRole: null }, 'role_select'],
-    [{ langSelected: true, userRole: 'driver', activeTab: 'jobs', showJDMNavigation: true, selectedJob: { id: 1 } }, 'tenvo_map'],
-    [{ langSelected: true, userRole: 'driver', activeTab: 'jobs', selectedJob: { id: 1 } }, 'job_detail'],
-    [{ langSelected: true, userRole: 'driver', activeTab: 'profile', profileActivePage: 'personalInfo' }, 'edit_profile'],
-    [{ langSelected: true, userRole: 'driver', activeTab: 'profile', profileActivePage: 'resumeBuilder' }, 'resume_builder'],
-    [{ langSelected: true, userRole: 'company', activeTab: 'profile', profileActivePage: 'company_apps' }, 'applications'],
-    [{ langSelected: true, userRole: 'company', activeTab: 'profile', profileActivePage: 'my_ads' }, 'my_ads'],
-    [{ langSelected: true, userRole: 'driver', activeTab: 'profile', profileActivePage: 'trash' }, 'profile'],
-    [{ langSelected: true, userRole: 'driver', activeTab: 'service' }, 'tenvo_map'],
-    [{ langSelected: true, userRole: 'driver', activeTab: 'academy' }, 'academy'],
-    [{ langSelected: true, userRole: 'driver', activeTab: 'somewhere' }, 'home'],
-  ] as const)('%o → %s', (context, page) => {
-    expect(selectPageId(context)).toBe(page);
   });
 });
 

@@ -45,10 +45,13 @@ function known(): string[] {
 }
 
 async function loadRegisteringModules(files: readonly string[]): Promise<void> {
-  // Features register their state at module load: load every module that does.
+  // Modules register their state at load, and the feature table registers every manifest's:
+  // load every module that does, and let the table register.
   for (const file of files) {
     if (file.endsWith('accountState.ts')) continue;
-    if (/registerAccountState\(/.test(readFileSync(file, 'utf8'))) await import(/* @vite-ignore */ file);
+    if (!/registerAccountState\(/.test(readFileSync(file, 'utf8'))) continue;
+    const module = (await import(/* @vite-ignore */ file)) as { registerFeatures?: () => void };
+    module.registerFeatures?.();
   }
 }
 

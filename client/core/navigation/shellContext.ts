@@ -1,9 +1,10 @@
 import { createContext } from 'preact';
 import { useContext } from 'preact/hooks';
-import type { InterfaceLanguage } from '../core/i18n/languages';
-import type { SessionUser } from '../core/session/contracts';
+import type { InterfaceLanguage } from '../i18n/languages';
+import type { FeatureSwitch } from '../remote/featureSwitches';
+import type { SessionUser } from '../session/contracts';
 import type { Navigation, NavigationState } from './navigation';
-import type { Role, Tab } from './navigation/tabs';
+import type { Role, Tab } from './tabs';
 
 /** What every screen receives from the frame. */
 export interface ShellContextValue {
@@ -18,6 +19,8 @@ export interface ShellContextValue {
   readonly navigation: Navigation;
   readonly state: NavigationState;
   readonly signOut: () => void;
+  /** Whether a remote feature switch is on. */
+  readonly isOn: (key: FeatureSwitch) => boolean;
 }
 
 export const ShellContext = createContext<ShellContextValue | null>(null);

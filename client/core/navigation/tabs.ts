@@ -1,4 +1,4 @@
-import type { FeatureSwitch } from '../../core/remote/featureSwitches';
+import type { FeatureSwitch } from '../remote/featureSwitches';
 
 /** The bottom bar's tabs, in bar order. */
 export const TABS = ['home', 'jobs', 'service', 'academy', 'profile'] as const;

@@ -1,0 +1,38 @@
+// The features' screens as the frame draws them: each fetched, with its texts in the active
+// language, the first time it is drawn.
+import type { ComponentType } from 'preact';
+import type { FeatureManifest, OverlayProps, OverlaySpec, ScreenModule } from '../core/features/manifest';
+import { loadMessages } from '../core/i18n/catalogue';
+import type { Tab } from '../core/navigation/tabs';
+import { lazyScreen } from '../core/screens/lazyScreen';
+import { FEATURES } from './features';
+
+/** A screen module that arrives together with its feature's texts. */
+export function withTexts<P>(feature: FeatureManifest, load: ScreenModule<P>): ScreenModule<P> {
+  return () => Promise.all([load(), loadMessages(feature.messages ?? [])]).then(([module]) => module);
+}
+
+export interface FeatureOverlay {
+  readonly spec: OverlaySpec;
+  readonly Screen: ComponentType<OverlayProps<unknown>>;
+  readonly load: ScreenModule<OverlayProps<never>>;
+}
+
+export function featureOverlayScreens(features: readonly FeatureManifest[] = FEATURES): readonly FeatureOverlay[] {
+  return features.flatMap((feature) =>
+    (feature.overlays ?? []).map((spec) => {
+      const load = withTexts(feature, spec.load);
+      return { spec, load, Screen: lazyScreen(spec.id, load as unknown as ScreenModule<OverlayProps<unknown>>) };
+    }),
+  );
+}
+
+export function featureTabScreens(features: readonly FeatureManifest[] = FEATURES): Partial<Record<Tab, ComponentType<Record<string, never>>>> {
+  const screens: Partial<Record<Tab, ComponentType<Record<string, never>>>> = {};
+  for (const feature of features) {
+    for (const [tab, load] of Object.entries(feature.tabs ?? {}) as [Tab, ScreenModule<Record<string, never>>][]) {
+      screens[tab] ??= lazyScreen(`${feature.name}:${tab}`, withTexts(feature, load));
+    }
+  }
+  return screens;
+}

@@ -1,0 +1,7 @@
+import type { MessageTable } from '../../core/i18n/catalogue';
+import type en from './en';
+
+export default {
+  showcaseTitle: 'Ovozli yordamchi',
+  comingSoon: 'Bu bo‘lim tayyorlanmoqda.',
+} satisfies MessageTable<keyof typeof en>;

@@ -1,0 +1,7 @@
+import type { MessageTable } from '../../core/i18n/catalogue';
+import type en from './en';
+
+export default {
+  showcaseTitle: 'Trợ lý giọng nói',
+  comingSoon: 'Mục này đang được chuẩn bị.',
+} satisfies MessageTable<keyof typeof en>;

@@ -1,0 +1,3 @@
+// The jobs and driving-schools subsystem: what the frame and other subsystems may use.
+export { jobsManifest } from './manifest';
+export { JOB_DETAIL, openJob, openSchool, SCHOOL_DETAIL, type ListingRef } from './listingRef';

@@ -1,0 +1,6 @@
+const en = {
+  mapTitle: 'Map',
+  comingSoon: 'This section is being prepared.',
+};
+
+export default en;

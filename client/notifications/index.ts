@@ -1,0 +1,2 @@
+// The notifications subsystem: what the frame and other subsystems may use.
+export { notificationsManifest } from './manifest';

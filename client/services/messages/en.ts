@@ -1,0 +1,6 @@
+const en = {
+  titleService: 'Vehicle services',
+  openMap: 'Open the map',
+};
+
+export default en;
