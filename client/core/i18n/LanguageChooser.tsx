@@ -1,9 +1,20 @@
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { getInterfaceLanguage, setInterfaceLanguage, subscribeInterfaceLanguage } from './interfaceLanguage';
-import { LANGUAGE_CHOICES, type InterfaceLanguage } from './languages';
+import { LANGUAGE_CHOICES, type InterfaceLanguage, type LocalizedText } from './languages';
 import { coreMessage } from './coreMessages';
 import { useMessagesArrival } from './useMessages';
 import './languageChooser.css';
+
+/** The tagline in each language: the chooser shows the highlighted one's before its texts load. */
+const TAGLINES: LocalizedText = {
+  ja: '日本でのキャリアと暮らしの道しるべ',
+  uz: "Yaponiyadagi yo'lingiz",
+  en: 'Your Path in Japan',
+  ru: 'Ваш путь в Японии',
+  zh: '您在日本的职业与生活指南',
+  vi: 'Con đường của bạn tại Nhật Bản',
+  ne: 'जापानमा तपाईंको मार्ग',
+};
 
 /** How long the chosen card stays marked before the start continues. */
 export const CHOOSER_CONTINUE_MS = 350;
@@ -55,7 +66,7 @@ export function LanguageChooser({ onStore, onDone, setTimer = (callback, ms) => 
         <h1 class="tenvo-lang__name">TENVO</h1>
         <p class="tenvo-lang__tagline" data-testid="language-tagline">
           <span aria-hidden="true">T — </span>
-          {coreMessage(lang, 'languageTagline')}
+          {TAGLINES[lang]}
         </p>
       </div>
       <div class="tenvo-lang__cards" role="group" aria-label={coreMessage(lang, 'chooseLanguage')}>

@@ -13,7 +13,7 @@ describe('screen modules that fail to load, in Chromium', () => {
     await harness?.close();
   });
 
-  const failJobsScreen = (page: Page) => page.route(/\/assets\/DriverFeed-[^/]+\.js$/, (route) => route.abort());
+  const failJobsScreen = (page: Page) => page.route(/\/assets\/JobsTab-[^/]+\.js$/, (route) => route.abort());
   const openJobs = async (page: Page) => {
     await page.getByTestId('enter-as-guest').click();
     await page.getByTestId('bottom-bar').locator('[data-tab="jobs"]').click();

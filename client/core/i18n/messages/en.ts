@@ -17,7 +17,6 @@ const en = {
   sessionExpired: 'Your session expired. Please sign in again.',
   dismissNotice: 'Dismiss notice',
   // the language chooser
-  languageTagline: 'Your Path in Japan',
   chooseLanguage: 'Choose your language',
   changeLanguage: 'Change language',
 };

@@ -16,7 +16,6 @@ export default {
   exitAdminPreview: '管理者プレビューを終了',
   sessionExpired: 'セッションの有効期限が切れました。もう一度ログインしてください。',
   dismissNotice: 'お知らせを閉じる',
-  languageTagline: '日本でのキャリアと暮らしの道しるべ',
   chooseLanguage: '言語を選んでください',
   changeLanguage: '言語を変更',
 } satisfies MessageTable<keyof typeof en>;

@@ -16,7 +16,6 @@ export default {
   exitAdminPreview: 'प्रशासक पूर्वावलोकनबाट बाहिरिनुहोस्',
   sessionExpired: 'तपाईंको सत्रको म्याद सकियो। कृपया फेरि साइन इन गर्नुहोस्।',
   dismissNotice: 'सूचना बन्द गर्नुहोस्',
-  languageTagline: 'जापानमा तपाईंको मार्ग',
   chooseLanguage: 'आफ्नो भाषा छान्नुहोस्',
   changeLanguage: 'भाषा परिवर्तन गर्नुहोस्',
 } satisfies MessageTable<keyof typeof en>;

@@ -16,7 +16,6 @@ export default {
   exitAdminPreview: 'Выйти из просмотра администратора',
   sessionExpired: 'Срок действия сеанса истёк. Пожалуйста, войдите снова.',
   dismissNotice: 'Закрыть уведомление',
-  languageTagline: 'Ваш путь в Японии',
   chooseLanguage: 'Выберите язык',
   changeLanguage: 'Сменить язык',
 } satisfies MessageTable<keyof typeof en>;

@@ -16,7 +16,6 @@ export default {
   exitAdminPreview: 'Administrator ko‘rinishidan chiqish',
   sessionExpired: 'Sessiya muddati tugadi. Iltimos, qaytadan kiring.',
   dismissNotice: 'Xabarni yopish',
-  languageTagline: "Yaponiyadagi yo'lingiz",
   chooseLanguage: 'Tilni tanlang',
   changeLanguage: 'Tilni o‘zgartirish',
 } satisfies MessageTable<keyof typeof en>;

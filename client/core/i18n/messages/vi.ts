@@ -16,7 +16,6 @@ export default {
   exitAdminPreview: 'Thoát chế độ xem của quản trị viên',
   sessionExpired: 'Phiên đăng nhập của bạn đã hết hạn. Vui lòng đăng nhập lại.',
   dismissNotice: 'Đóng thông báo',
-  languageTagline: 'Con đường của bạn tại Nhật Bản',
   chooseLanguage: 'Chọn ngôn ngữ của bạn',
   changeLanguage: 'Đổi ngôn ngữ',
 } satisfies MessageTable<keyof typeof en>;

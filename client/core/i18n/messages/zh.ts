@@ -16,7 +16,6 @@ export default {
   exitAdminPreview: '退出管理员预览',
   sessionExpired: '您的会话已过期，请重新登录。',
   dismissNotice: '关闭提示',
-  languageTagline: '您在日本的职业与生活指南',
   chooseLanguage: '请选择语言',
   changeLanguage: '更改语言',
 } satisfies MessageTable<keyof typeof en>;
