@@ -81,6 +81,7 @@ vitest_suite "client browser" vitest.browser.config.ts
 # Static checks.
 check "typescript" bash -c "cd '$here/client' && npx tsc --noEmit -p ."
 check "markup lint" node "$here/tools/lint-markup.mjs"
+check "layering" node "$here/tools/lint-layers.mjs"
 check "clang-format" bash -c "cd '$here' && clang-format --dry-run --Werror \$(git ls-files 'shell/*.cpp' 'shell/*.hpp')"
 
 check "clang-tidy" bash -c "cd '$here' && out=\$(clang-tidy -p '$build/shell' --quiet \$(git ls-files 'shell/src/*.cpp' 'shell/tools/*.cpp') 2>/dev/null); echo \"\$out\"; ! grep -q 'warning:' <<<\"\$out\""

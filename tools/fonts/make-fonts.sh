@@ -20,7 +20,7 @@ docs=$work/root/usr/share/doc
 mkdir -p "$out"
 
 # Every character the message tables use, so a new translation never falls outside the subsets.
-"$python" "$here/tools/fonts/text_chars.py" "$here/client/core/i18n" >"$work/texts.txt"
+"$python" "$here/tools/fonts/text_chars.py" "$here/client" >"$work/texts.txt"
 
 subset() {  # input output [pyftsubset options...]
   local input=$1 output=$2
