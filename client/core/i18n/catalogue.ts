@@ -14,6 +14,23 @@ export type MessageKey<T> = Exclude<keyof T & string, `${string}_one`>;
 
 export type TableLoaders = Readonly<Record<InterfaceLanguage, () => Promise<{ readonly default: MessageTable }>>>;
 
+/** A folder's table modules by path, as `import.meta.glob('./*.ts')` gives them (`./ja.ts` …). */
+export type TableModules = Readonly<Record<string, () => Promise<unknown>>>;
+
+/** The loader of each language from a folder's table modules; a missing one fails when asked for. */
+export function tableLoaders(name: string, modules: TableModules): TableLoaders {
+  const byLanguage = new Map(Object.entries(modules).map(([path, load]) => [/([a-z]{2})\.ts$/.exec(path)?.[1], load]));
+  return Object.fromEntries(
+    INTERFACE_LANGUAGES.map((lang) => [
+      lang,
+      () => {
+        const load = byLanguage.get(lang);
+        return load ? (load() as Promise<{ readonly default: MessageTable }>) : Promise.reject(new Error(`${name} has no ${lang} table`));
+      },
+    ]),
+  ) as unknown as TableLoaders;
+}
+
 export interface Catalogue<K extends string> {
   readonly name: string;
   /** The text of a key in the active language: its table, then English, then the default, then the key. */
@@ -47,10 +64,11 @@ function announce(): void {
 }
 
 /**
- * A subsystem's catalogue over its per-language table modules (`() => import('./ja')` …),
- * typed by its English table: `defineMessages<typeof en>('jobs', loaders)`.
+ * A subsystem's catalogue over its per-language table modules, typed by its English table:
+ * `defineMessages<typeof en>('jobs', import.meta.glob(['./*.ts', '!./index.ts']))`.
  */
-export function defineMessages<T extends MessageTable>(name: string, loaders: TableLoaders): Catalogue<MessageKey<T>> {
+export function defineMessages<T extends MessageTable>(name: string, tables: TableLoaders | TableModules): Catalogue<MessageKey<T>> {
+  const loaders: TableLoaders = 'ja' in tables ? (tables as TableLoaders) : tableLoaders(name, tables);
   const loaded: Partial<Record<InterfaceLanguage, MessageTable>> = {};
   const pending = new Map<InterfaceLanguage, Promise<void>>();
   const lookUp = new Map<InterfaceLanguage, Translate>();

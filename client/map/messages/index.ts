@@ -2,12 +2,4 @@ import { defineMessages } from '../../core/i18n/catalogue';
 import type en from './en';
 
 /** Texts of the map. */
-export const mapMessages = defineMessages<typeof en>('map', {
-  ja: () => import('./ja'),
-  uz: () => import('./uz'),
-  en: () => import('./en'),
-  ru: () => import('./ru'),
-  zh: () => import('./zh'),
-  vi: () => import('./vi'),
-  ne: () => import('./ne'),
-});
+export const mapMessages = defineMessages<typeof en>('map', import.meta.glob(['./*.ts', '!./index.ts']));

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { defineMessages, loadMessages, subscribeMessages, type MessageTable } from '../catalogue';
+import { defineMessages, loadMessages, subscribeMessages, tableLoaders, type MessageTable } from '../catalogue';
 import { getInterfaceLanguage, setInterfaceLanguage } from '../interfaceLanguage';
 import type { InterfaceLanguage } from '../languages';
 
@@ -91,5 +91,11 @@ describe('message catalogues', () => {
     await messages.load('uz');
     expect(messages.text('uz', 'greet', { name: 'Aziz' })).toBe('Salom, Aziz');
     error.mockRestore();
+  });
+
+  it('take a folder\'s modules by path, and fail plainly for a language without a table', async () => {
+    const loaders = tableLoaders('folder', { './en.ts': () => Promise.resolve({ default: TABLES.en }), './index.ts': () => Promise.resolve({}) });
+    await expect(loaders.en()).resolves.toEqual({ default: TABLES.en });
+    await expect(loaders.vi()).rejects.toThrow('folder has no vi table');
   });
 });
