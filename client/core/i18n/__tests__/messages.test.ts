@@ -35,7 +35,12 @@ function tableProblems(tables: Tables, reference = 'en'): string[] {
 }
 
 // Texts that are the same in every language on purpose, as "catalogue.key".
-const SAME_IN_ALL = new Set(['core.screenRetry']);
+const SAME_IN_ALL = new Set([
+  'core.screenRetry',
+  // the product name and the version number alone
+  'updates.whatsNewTitle',
+  'updates.rowPlain',
+]);
 
 describe('message catalogues', () => {
   const catalogues = registeredCatalogues();
