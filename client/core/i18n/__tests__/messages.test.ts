@@ -37,9 +37,10 @@ function tableProblems(tables: Tables, reference = 'en'): string[] {
 // Texts that are the same in every language on purpose, as "catalogue.key".
 const SAME_IN_ALL = new Set([
   'core.screenRetry',
-  // the product name and the version number alone
+  // names of the product and its parts, and the version number alone
   'updates.whatsNewTitle',
   'updates.rowPlain',
+  'diagnostics.guardianName',
 ]);
 
 describe('message catalogues', () => {
