@@ -1,0 +1,15 @@
+import { defineMessages } from '../../../core/i18n/catalogue';
+import type en from './en';
+
+/** The jobs tab's texts: the list, the filter drawer, the cards and the job map. */
+export const feedMessages = defineMessages<typeof en>('jobs-feed', {
+  ja: () => import('./ja'),
+  uz: () => import('./uz'),
+  en: () => import('./en'),
+  ru: () => import('./ru'),
+  zh: () => import('./zh'),
+  vi: () => import('./vi'),
+  ne: () => import('./ne'),
+});
+
+export type FeedMessageKey = Parameters<typeof feedMessages.translate>[0];
