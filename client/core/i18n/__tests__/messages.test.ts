@@ -47,7 +47,8 @@ describe('message catalogues', () => {
   const catalogues = registeredCatalogues();
 
   it('are all found', () => {
-    expect(catalogues.map((catalogue) => catalogue.name)).toContain('core');
+    const names = catalogues.map((catalogue) => catalogue.name);
+    expect(names).toEqual(expect.arrayContaining(['core', 'app', 'updates', 'diagnostics', 'account', 'jobs-feed', 'ui', 'study']));
   });
 
   it.each(catalogues.map((catalogue) => [catalogue.name, catalogue] as const))('%s: the same keys, placeholders and no markup in all seven languages', (_name, catalogue) => {
