@@ -1,6 +1,7 @@
 // Client figures, printed as "name: value" lines (make bench):
 //   client_first_paint_kb  Brotli size of the start page and every file it loads before the
-//                          first screen (scripts, their static imports, style sheets), in KiB
+//                          first screen (scripts, their static imports, style sheets, and the
+//                          Japanese tables of the start catalogues), in KiB
 //   pipeline_overhead_us   median time the request pipeline adds to a GET against the stand-in
 //                          server, over a bare fetch of the same URL in the same run
 //   normalize_jobs_vs_parse  time to normalise 10,000 varied server job records over the time to
@@ -9,7 +10,7 @@
 //                          warm caches, over a bare substring scan of their texts (tools/bench-search.mjs)
 //   feed_filter_ms         median time in Chromium from a jobs-tab filter change to the changed list
 //                          on screen, 2,000 listings loaded (tools/bench-feed.mjs); target < 16
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -27,8 +28,26 @@ function brotliSize(bytes) {
   return brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
 }
 
-function firstPaintKb() {
-  const html = readFileSync(join(dist, 'index.html'), 'utf8');
+// Before the first screen the start page also fetches, for its language, the message tables of
+// the catalogues in START_MESSAGES (client/app/main.tsx). These are their folders, as the build
+// names their chunks (assets/messages-<folder>-<lang>-<hash>.js, client/vite.config.ts); the
+// list mirrors START_MESSAGES and changes with it. Japanese is the default start language.
+export const START_MESSAGE_FOLDERS = ['core-i18n', 'app', 'core-updates', 'core-diagnostics'];
+const START_LANGUAGE = 'ja';
+
+/** The start catalogues' table chunks of a language, as paths of the build. */
+export function startMessageChunks(distDir = dist, lang = START_LANGUAGE) {
+  const assets = readdirSync(join(distDir, 'assets'));
+  return START_MESSAGE_FOLDERS.map((folder) => {
+    const chunk = new RegExp(`^messages-${folder}-${lang}-[\\w-]{8}\\.js$`);
+    const name = assets.find((file) => chunk.test(file));
+    if (!name) throw new Error(`the build has no ${lang} table of the catalogue in ${folder}`);
+    return `/assets/${name}`;
+  });
+}
+
+export function firstPaintKb(distDir = dist) {
+  const html = readFileSync(join(distDir, 'index.html'), 'utf8');
   const files = new Set();
   const queue = [];
   const add = (ref, from = '/') => {
@@ -45,10 +64,11 @@ function firstPaintKb() {
     const isPrintOnly = /media="print"/.test(tag);
     if (href && !isPrintOnly && /rel="(?:modulepreload|stylesheet)"/.test(tag)) add(href);
   }
+  for (const chunk of startMessageChunks(distDir)) add(chunk);
   let total = brotliSize(Buffer.from(html));
   while (queue.length) {
     const path = queue.shift();
-    const bytes = readFileSync(join(dist, path));
+    const bytes = readFileSync(join(distDir, path));
     total += brotliSize(bytes);
     if (path.endsWith('.js')) {
       // Static imports only: screens behind import() load later, on demand.
@@ -146,8 +166,10 @@ async function pipelineOverheadUs() {
   return median(pipedTimes) - median(bareTimes);
 }
 
-console.log(`client_first_paint_kb: ${firstPaintKb().toFixed(1)}`);
-console.log(`pipeline_overhead_us: ${Math.round(await pipelineOverheadUs())}`);
-console.log(`normalize_jobs_vs_parse: ${(await normalizeJobsVsParse()).toFixed(2)}`);
-console.log(`match_10k_vs_scan: ${(await matchVsScan()).toFixed(2)}`);
-console.log(`feed_filter_ms: ${(await feedFilterMs()).toFixed(1)}`);
+if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  console.log(`client_first_paint_kb: ${firstPaintKb().toFixed(1)}`);
+  console.log(`pipeline_overhead_us: ${Math.round(await pipelineOverheadUs())}`);
+  console.log(`normalize_jobs_vs_parse: ${(await normalizeJobsVsParse()).toFixed(2)}`);
+  console.log(`match_10k_vs_scan: ${(await matchVsScan()).toFixed(2)}`);
+  console.log(`feed_filter_ms: ${(await feedFilterMs()).toFixed(1)}`);
+}

@@ -6,6 +6,7 @@ import { setUpAppHost } from './hostSetup';
 import { featureRoutes } from './features';
 import { entersDirectly, skipsSplash } from './navigation/router';
 import { AppErrorBoundary } from '../core/diagnostics/CrashScreen';
+import { diagnosticsCatalogue } from '../core/diagnostics/messages';
 import { guardian, startDiagnostics } from '../core/diagnostics/instance';
 import { watchDeviceEnvironment } from '../core/env/deviceEnvironment';
 import { loadMessages } from '../core/i18n/catalogue';
@@ -20,7 +21,9 @@ import { accountScope, API_BASE, authService, HOST_KIND, PLATFORM_NAME, remoteCo
 import { AuthProvider, useAuth } from '../core/session/AuthProvider';
 import { adminView } from '../core/session/adminView';
 import { browserSplashHost, splashDone } from './splash';
+import { updateMessages } from '../core/updates/messages';
 import { startUpdates } from '../core/updates/updateRuntime';
+import { appMessages } from './messages';
 import './frame.css';
 
 function enableHandwritingFont(doc: Document): void {
@@ -52,8 +55,13 @@ function AuthStateMark({ root }: { root: HTMLElement }) {
 // Before anything is drawn: caches and records of older builds leave once per device.
 runCleanSlate(localStore);
 
-/** The catalogues the start screens and the frame draw from. */
-const START_MESSAGES = [coreMessages];
+/**
+ * The catalogues the start screens and the frame draw from: the core, the frame's own, the
+ * update banner and the guardian with its crash screen. A feature screen's catalogue loads
+ * when the screen first looks up a text. (tools/bench-client.mjs counts these tables in the
+ * first paint: keep its list in step.)
+ */
+const START_MESSAGES = [coreMessages, appMessages, updateMessages, diagnosticsCatalogue];
 
 export const SKIP_SPLASH_KEY = 'tenvo_dev_skip_splash';
 

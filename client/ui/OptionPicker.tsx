@@ -2,6 +2,7 @@
 // with the current one marked, and, where allowed, a field for a value not in the list.
 import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import type { InterfaceLanguage } from '../core/i18n/languages';
+import { useMessagesArrival } from '../core/i18n/useMessages';
 import { optionPickerText } from './optionPickerMessages';
 import './optionPicker.css';
 
@@ -34,6 +35,7 @@ export function filterPickerOptions(options: readonly (string | PickerOption)[],
 
 export function OptionPicker(props: OptionPickerProps) {
   const { lang } = props;
+  useMessagesArrival();
   const [search, setSearch] = useState('');
   const [custom, setCustom] = useState('');
   const searchField = useRef<HTMLInputElement>(null);

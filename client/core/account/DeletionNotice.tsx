@@ -1,5 +1,6 @@
 import { useState } from 'preact/hooks';
 import type { InterfaceLanguage } from '../i18n/languages';
+import { useMessagesArrival } from '../i18n/useMessages';
 import { accountText } from './accountMessages';
 import { deletionDateText, deletionDaysLeft, deletionTime } from './deletionGrace';
 import './account.css';
@@ -17,6 +18,7 @@ export interface DeletionNoticeProps {
 
 /** The profile's notice of a scheduled deletion, with its days left and a way to cancel. */
 export function DeletionNotice({ user, lang, cancelDeletion, refreshUser, now = Date.now }: DeletionNoticeProps) {
+  useMessagesArrival();
   const [busy, setBusy] = useState(false);
   const [failed, setFailed] = useState(false);
   const deleteAt = deletionTime(user?.deletion);

@@ -1,5 +1,6 @@
 import { useEffect, useRef, useState } from 'preact/hooks';
 import type { InterfaceLanguage } from '../i18n/languages';
+import { useMessagesArrival } from '../i18n/useMessages';
 import { accountText, resultText, type AccountMessageKey } from './accountMessages';
 import { useCountdown, formatCountdown, pageClock, type CountdownClock } from './countdown';
 import { isCarrierMailAddress, suggestEmailCorrection, trimEmail } from './emailAddress';
@@ -34,6 +35,7 @@ const addressKey = (email: string) => trimEmail(email).toLowerCase();
 
 export function OtpCodeInput(props: OtpCodeInputProps) {
   const { email, lang, service, clock = pageClock, id = 'tenvo-otp-code' } = props;
+  useMessagesArrival();
   const [code, setCode] = useState('');
   const [cooldownEndsAt, setCooldownEndsAt] = useState(0);
   const [sessionId, setSessionId] = useState<string | null>(null);

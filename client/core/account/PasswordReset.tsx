@@ -1,5 +1,6 @@
 import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import type { InterfaceLanguage } from '../i18n/languages';
+import { useMessagesArrival } from '../i18n/useMessages';
 import { accountText, resultText } from './accountMessages';
 import { formatCountdown, pageClock, useCountdown, type CountdownClock } from './countdown';
 import type { EmailCodeService } from './emailCodes';
@@ -20,6 +21,7 @@ export interface PasswordResetProps {
 /** The password reset screen: address, code, new password, each with a way back. */
 export function PasswordReset(props: PasswordResetProps) {
   const { lang, clock = pageClock } = props;
+  useMessagesArrival();
   // One flow for the life of the screen; it always reaches the latest callbacks.
   const latest = useRef(props);
   latest.current = props;

@@ -1,6 +1,7 @@
 import { Component, Fragment, type ComponentChildren } from 'preact';
 import { useState } from 'preact/hooks';
 import { getInterfaceLanguage } from '../i18n/interfaceLanguage';
+import { useMessagesArrival } from '../i18n/useMessages';
 import { diagnosticsMessages } from './diagnosticsMessages';
 import type { Guardian } from './guardian';
 import './diagnostics.css';
@@ -24,6 +25,7 @@ function errorText(error: unknown): string {
 
 export function CrashScreen({ error, componentStack, lang, onReload, onRepair }: CrashScreenProps) {
   // diagnosticsMessages answers Japanese for a language it does not know.
+  useMessagesArrival();
   const m = diagnosticsMessages(lang);
   const [details, setDetails] = useState(false);
   return (

@@ -1,5 +1,6 @@
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { DEFAULT_LANGUAGE, isInterfaceLanguage, pickText, type InterfaceLanguage } from '../i18n/languages';
+import { useMessagesArrival } from '../i18n/useMessages';
 import { buildCopyReport, copyText } from './copyReport';
 import { diagnosticsMessages } from './diagnosticsMessages';
 import type { Guardian, GuardianState } from './guardian';
@@ -235,6 +236,7 @@ function Drawer({ guardian, state }: { guardian: Guardian; state: GuardianState 
 /** The diagnostics banner and drawer; always mounted. */
 export function TenvoGuardianHUD({ guardian, context, healHandlers, updateBannerVisible = false }: TenvoGuardianHUDProps) {
   const state = useGuardianState(guardian);
+  useMessagesArrival();
   useEffect(() => {
     if (context) guardian.syncContext(context, healHandlers);
   }, [guardian, context, healHandlers]);

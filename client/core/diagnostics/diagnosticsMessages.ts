@@ -1,395 +1,51 @@
-import { DEFAULT_LANGUAGE, INTERFACE_LANGUAGES, isInterfaceLanguage, type InterfaceLanguage, type LocalizedText } from '../i18n/languages';
-import type { AreaStatus, DiagnosticsArea } from './guardianTypes';
+import { DEFAULT_LANGUAGE, isInterfaceLanguage } from '../i18n/languages';
+import { DIAGNOSTICS_AREAS, type AreaStatus, type DiagnosticsArea } from './guardianTypes';
+import { diagnosticsCatalogue, type DiagnosticsMessageKey } from './messages';
 
-// Texts of the diagnostics service, its banner, drawer and crash screen, one table per
-// language. Always rendered as text, never as markup.
-export interface DiagnosticsMessages {
-  readonly guardianName: string;
-  readonly badgeHealed: string;
-  readonly badgeGuide: string;
-  readonly inspect: string;
-  readonly closeNotice: string;
-  readonly drawerTitle: string;
-  readonly close: string;
-  readonly pageGoalHeading: string;
-  readonly healthHeading: string;
-  readonly runCheck: string;
-  readonly scanning: string;
-  readonly logHeading: string;
-  readonly copyReport: string;
-  readonly copied: string;
-  readonly clearLog: string;
-  readonly emptyLog: string;
-  readonly reloadLatest: string;
+// The texts of the guardian's banner, drawer and crash screen in one language, read from the
+// diagnostics texts (messages/). An incident's own message comes in all seven languages
+// (incidentMessages.ts). Always rendered as text, never as markup.
+export { diagnosticsCatalogue, type DiagnosticsMessageKey } from './messages';
+
+const TEXT_KEYS = [
+  'guardianName',
+  'badgeHealed',
+  'badgeGuide',
+  'inspect',
+  'closeNotice',
+  'drawerTitle',
+  'close',
+  'pageGoalHeading',
+  'healthHeading',
+  'runCheck',
+  'scanning',
+  'logHeading',
+  'copyReport',
+  'copied',
+  'clearLog',
+  'emptyLog',
+  'crashTitle',
+  'crashSubtitle',
+  'crashBody',
+  'crashReload',
+  'crashRepair',
+  'developerDetails',
+] as const satisfies readonly DiagnosticsMessageKey[];
+
+const STATUSES: readonly AreaStatus[] = ['healthy', 'healed', 'warning', 'error'];
+
+export type DiagnosticsMessages = Readonly<Record<(typeof TEXT_KEYS)[number], string>> & {
   readonly areas: Readonly<Record<DiagnosticsArea, string>>;
   readonly statuses: Readonly<Record<AreaStatus, string>>;
-  readonly crashTitle: string;
-  readonly crashSubtitle: string;
-  readonly crashBody: string;
-  readonly crashReload: string;
-  readonly crashRepair: string;
-  readonly developerDetails: string;
-  readonly storageCorruption: (n: number) => string;
-  readonly quotaFromError: (n: number) => string;
-  readonly quotaFromRejection: (n: number) => string;
-  readonly runtimeError: string;
-  readonly staleChunk: string;
-  readonly renderCrash: string;
-  readonly invalidTab: (tab: string) => string;
-  readonly invalidRole: (role: string) => string;
-  readonly authProfileDesync: string;
-  readonly malformedApplication: string;
-  readonly requiredField: string;
-  readonly fieldTooShort: (field: string, min: number) => string;
-  readonly fieldBadEmail: (field: string) => string;
-  readonly fieldBadFormat: (field: string) => string;
-  readonly fieldPattern: (field: string) => string;
-  readonly fieldRequired: (field: string) => string;
-  readonly checkStorage: (checked: number, repaired: number) => string;
-  readonly checkButtons: (title: string, count: number) => string;
-  readonly checkInvariants: (issues: number, healed: number) => string;
-  readonly checkApi: (ok: boolean, detail: string) => string;
-}
-
-export const DIAGNOSTICS_MESSAGES: Readonly<Record<InterfaceLanguage, DiagnosticsMessages>> = {
-  ja: {
-    guardianName: 'Tenvo Guardian',
-    badgeHealed: '自動修復済み',
-    badgeGuide: '操作ガイド',
-    inspect: '詳細を見る',
-    closeNotice: 'Guardian の通知を閉じる',
-    drawerTitle: 'Tenvo Guardian — 画面とボタンの自己修復モニター',
-    close: '閉じる',
-    pageGoalHeading: '現在の画面の目的と監視中のボタン',
-    healthHeading: '6つの主要サブシステムの状態',
-    runCheck: '全体チェックと自動修復を今すぐ実行',
-    scanning: 'スキャンと修復を実行中...',
-    logHeading: '検出・自動修復の記録',
-    copyReport: 'レポートをコピー',
-    copied: '✓ コピーしました',
-    clearLog: '記録を消去',
-    emptyLog: 'すべての画面、ボタン、ローカルストレージはエラーなく正常に動作しています。',
-    reloadLatest: '最新版を読み込む',
-    areas: { storage: 'ストレージ', auth: '認証と OTP', api: 'API とプロキシ', forms: 'フォームとボタン', invariants: 'ロジックの整合性', runtime: '実行時ガード' },
-    statuses: { healthy: '正常', healed: '修復済み', warning: '注意', error: 'エラー' },
-    crashTitle: '予期しないエラー',
-    crashSubtitle: 'Tenvo Guardian がこのクラッシュを隔離しました',
-    crashBody: 'アカウントは安全です。アプリを再読み込みするか、ローカルの下書きを自動修復してすぐに再開できます。',
-    crashReload: 'アプリを再読み込み',
-    crashRepair: '下書きを自動修復して復旧',
-    developerDetails: '開発者向けの詳細',
-    storageCorruption: (n) => `破損したローカルストレージの項目を ${n} 件検出し、自動修復しました。`,
-    quotaFromError: (n) => `ストレージの容量上限に達したため、一時キャッシュを ${n} 件自動で削除しました。`,
-    quotaFromRejection: (n) => `ストレージ容量の超過を検出し、古いキャッシュを ${n} 件削除しました。`,
-    runtimeError: 'バックグラウンドで発生した予期しない実行時エラーを捕捉し、隔離しました。',
-    staleChunk: 'アプリの更新後に古い画面ファイルを検出しました。再読み込みすると修復されます。',
-    renderCrash: '画面の描画エラーを捕捉し、安全な復旧モードを有効にしました。',
-    invalidTab: (tab) => `不明なタブ「${tab}」への移動を検出し、有効な画面へ自動で切り替えました。`,
-    invalidRole: (role) => `不正なユーザー種別「${role}」を検出し、修復しました。`,
-    authProfileDesync: 'ログイン中のユーザーと端末上のプロフィール表示の不一致を検出し、自動で同期しました。',
-    malformedApplication: 'ステータスのない応募記録を検出し、「submitted」に自動修復しました。',
-    requiredField: '必須項目',
-    fieldTooShort: (field, min) => `「${field}」は${min}文字以上必要です（該当欄へ移動しました）。`,
-    fieldBadEmail: (field) => `「${field}」に有効なメールアドレスが入力されていません。`,
-    fieldBadFormat: (field) => `「${field}」の形式を確認してください。`,
-    fieldPattern: (field) => `「${field}」が必要な形式と一致しません（該当欄へ移動しました）。`,
-    fieldRequired: (field) => `送信する前に「${field}」を入力してください。該当欄へ移動しました。`,
-    checkStorage: (checked, repaired) => `ローカルストレージの整合性（${checked} 件確認 / ${repaired} 件修復）`,
-    checkButtons: (title, count) => `画面「${title}」のボタン監視（有効なボタン ${count} 個）`,
-    checkInvariants: (issues, healed) => `ユーザー種別・セッション・応募のロジック確認（問題 ${issues} 件 / 自動修復 ${healed} 件）`,
-    checkApi: (ok, detail) => `バックエンド API とプロキシの接続（${ok ? 'OK' : '接続不可'}: ${detail}）`,
-  },
-  uz: {
-    guardianName: 'Tenvo Guardian',
-    badgeHealed: 'Avtomatik tuzatildi',
-    badgeGuide: 'Yo‘riqnoma',
-    inspect: 'Ko‘rib chiqish',
-    closeNotice: 'Guardian xabarini yopish',
-    drawerTitle: 'Tenvo Guardian — sahifa va tugmalarni o‘zi tuzatuvchi monitor',
-    close: 'Yopish',
-    pageGoalHeading: 'Joriy sahifaning maqsadi va nazoratdagi tugmalar',
-    healthHeading: '6 ta asosiy tizim holati',
-    runCheck: 'To‘liq tekshiruv va avtomatik tuzatishni boshlash',
-    scanning: 'Tekshirilmoqda va tuzatilmoqda...',
-    logHeading: 'Aniqlangan va avtomatik tuzatilganlar jurnali',
-    copyReport: 'Hisobotni nusxalash',
-    copied: '✓ Nusxalandi',
-    clearLog: 'Jurnalni tozalash',
-    emptyLog: 'Barcha sahifalar, tugmalar va mahalliy xotira xatosiz, toza ishlamoqda.',
-    reloadLatest: 'Eng so‘nggi versiyani yuklash',
-    areas: { storage: 'Xotira', auth: 'Kirish va OTP', api: 'API va proksi', forms: 'Formalar va tugmalar', invariants: 'Mantiqiy yaxlitlik', runtime: 'Ish vaqti himoyasi' },
-    statuses: { healthy: 'Soz', healed: 'Tuzatildi', warning: 'Ogohlantirish', error: 'Xato' },
-    crashTitle: 'Kutilmagan xato',
-    crashSubtitle: 'Tenvo Guardian bu nosozlikni ajratib qo‘ydi',
-    crashBody: 'Akkauntingiz xavfsiz. Davom etish uchun ilovani qayta yuklang yoki mahalliy qoralamalarni avtomatik tuzating.',
-    crashReload: 'Ilovani qayta yuklash',
-    crashRepair: 'Qoralamalarni avtomatik tuzatib tiklash',
-    developerDetails: 'Dasturchi uchun tafsilotlar',
-    storageCorruption: (n) => `Mahalliy xotiradagi ${n} ta buzilgan yozuv aniqlandi va avtomatik tuzatildi.`,
-    quotaFromError: (n) => `Xotira hajmi chegarasiga yetildi — ${n} ta vaqtinchalik kesh yozuvi avtomatik o‘chirildi.`,
-    quotaFromRejection: (n) => `Xotira to‘lib ketgani aniqlandi — ${n} ta eskirgan kesh yozuvi o‘chirildi.`,
-    runtimeError: 'Fonda yuz bergan kutilmagan ish vaqti xatosi ushlandi va ajratib qo‘yildi.',
-    staleChunk: 'Ilova yangilangandan so‘ng eskirgan sahifa fayli aniqlandi — tuzatish uchun qayta yuklang.',
-    renderCrash: 'Interfeysni chizishdagi xato ushlandi va xavfsiz tiklash rejimi yoqildi.',
-    invalidTab: (tab) => `Noma’lum "${tab}" bo‘limiga o‘tish aniqlandi va avtomatik ravishda to‘g‘ri sahifaga yo‘naltirildi.`,
-    invalidRole: (role) => `Noto‘g‘ri foydalanuvchi roli "${role}" aniqlandi va tuzatildi.`,
-    authProfileDesync: 'Kirgan foydalanuvchi va qurilmadagi profil ma’lumotlari o‘rtasida nomuvofiqlik aniqlandi; avtomatik moslashtirildi.',
-    malformedApplication: 'Holati ko‘rsatilmagan ariza yozuvi aniqlandi va avtomatik ravishda "submitted" holatiga tuzatildi.',
-    requiredField: 'Majburiy maydon',
-    fieldTooShort: (field, min) => `"${field}" kamida ${min} ta belgidan iborat bo‘lishi kerak (maydonga o‘tkazildi).`,
-    fieldBadEmail: (field) => `"${field}" maydonida to‘g‘ri email manzili yo‘q.`,
-    fieldBadFormat: (field) => `Iltimos, "${field}" formatini tekshiring.`,
-    fieldPattern: (field) => `"${field}" talab qilingan formatga mos emas (maydonga o‘tkazildi).`,
-    fieldRequired: (field) => `Yuborishdan oldin "${field}" maydonini to‘ldiring — to‘g‘ridan-to‘g‘ri unga o‘tkazildi.`,
-    checkStorage: (checked, repaired) => `Mahalliy xotira yaxlitligi (${checked} ta tekshirildi / ${repaired} ta tuzatildi)`,
-    checkButtons: (title, count) => `Faol sahifa "${title}" tugmalari nazorati (${count} ta faol tugma)`,
-    checkInvariants: (issues, healed) => `Rol, sessiya va arizalar mantiqi tekshiruvi (${issues} ta muammo / ${healed} ta avtomatik tuzatildi)`,
-    checkApi: (ok, detail) => `Backend API va proksiga ulanish (${ok ? 'OK' : 'Ulanib bo‘lmadi'}: ${detail})`,
-  },
-  en: {
-    guardianName: 'Tenvo Guardian',
-    badgeHealed: 'Auto-Healed',
-    badgeGuide: 'Action Guide',
-    inspect: 'Inspect',
-    closeNotice: 'Close Guardian Notice',
-    drawerTitle: 'Tenvo Guardian — Page & Button Self-Healing Monitor',
-    close: 'Close',
-    pageGoalHeading: 'Current Page Goal & Supervised Buttons',
-    healthHeading: '6 Core Subsystem Health Status',
-    runCheck: 'Run Full Check & Auto-Heal Now',
-    scanning: 'Scanning & healing...',
-    logHeading: 'Detected & Auto-Healed Activity Log',
-    copyReport: 'Copy Report',
-    copied: '✓ Copied',
-    clearLog: 'Clear Log',
-    emptyLog: 'All pages, buttons, and local storage are operating cleanly with zero errors.',
-    reloadLatest: 'Reload Latest Version',
-    areas: { storage: 'Storage', auth: 'Auth & OTP', api: 'API & Proxy', forms: 'Forms & Buttons', invariants: 'Logic Invariants', runtime: 'Runtime Guard' },
-    statuses: { healthy: 'Healthy', healed: 'Healed', warning: 'Warning', error: 'Error' },
-    crashTitle: 'Unexpected Error',
-    crashSubtitle: 'Tenvo Guardian isolated this crash',
-    crashBody: 'Your account is safe. Reload the app or auto-repair local drafts to continue immediately.',
-    crashReload: 'Reload App',
-    crashRepair: 'Auto-Repair Drafts & Recover',
-    developerDetails: 'Developer Details',
-    storageCorruption: (n) => `Detected and auto-repaired ${n} corrupted local storage entry(s).`,
-    quotaFromError: (n) => `Storage quota limit reached — automatically cleared ${n} transient cache items.`,
-    quotaFromRejection: (n) => `Storage quota overflow caught — cleared ${n} stale cache entries.`,
-    runtimeError: 'Caught and isolated an unexpected background runtime error.',
-    staleChunk: 'Detected an outdated screen bundle after an app update — reload to heal.',
-    renderCrash: 'Caught a UI rendering error and activated safe recovery mode.',
-    invalidTab: (tab) => `Detected navigation to unknown tab "${tab}" and automatically routed to the valid screen.`,
-    invalidRole: (role) => `Invalid user role "${role}" detected and repaired.`,
-    authProfileDesync: 'Detected mismatch between authenticated user and local profile display; auto-synced.',
-    malformedApplication: 'Detected application record missing status field and auto-repaired it to "submitted".',
-    requiredField: 'Required field',
-    fieldTooShort: (field, min) => `"${field}" must be at least ${min} characters (scrolled to field).`,
-    fieldBadEmail: (field) => `"${field}" does not contain a valid email address.`,
-    fieldBadFormat: (field) => `Please check the format of "${field}".`,
-    fieldPattern: (field) => `"${field}" does not match the required format (scrolled to field).`,
-    fieldRequired: (field) => `"${field}" is required before submitting — scrolled directly to it.`,
-    checkStorage: (checked, repaired) => `Local Storage Integrity (${checked} checked / ${repaired} repaired)`,
-    checkButtons: (title, count) => `Active Page "${title}" Button Supervision (${count} active buttons)`,
-    checkInvariants: (issues, healed) => `Role, Session & Application Logic Check (${issues} issues / ${healed} auto-healed)`,
-    checkApi: (ok, detail) => `Backend API & Proxy Reachability (${ok ? 'OK' : 'Unreachable'}: ${detail})`,
-  },
-  ru: {
-    guardianName: 'Tenvo Guardian',
-    badgeHealed: 'Исправлено автоматически',
-    badgeGuide: 'Подсказка',
-    inspect: 'Подробнее',
-    closeNotice: 'Закрыть уведомление Guardian',
-    drawerTitle: 'Tenvo Guardian — мониторинг и самовосстановление страниц и кнопок',
-    close: 'Закрыть',
-    pageGoalHeading: 'Цель текущей страницы и отслеживаемые кнопки',
-    healthHeading: 'Состояние 6 основных подсистем',
-    runCheck: 'Запустить полную проверку и исправление',
-    scanning: 'Проверка и исправление...',
-    logHeading: 'Журнал обнаруженных и исправленных проблем',
-    copyReport: 'Скопировать отчёт',
-    copied: '✓ Скопировано',
-    clearLog: 'Очистить журнал',
-    emptyLog: 'Все страницы, кнопки и локальное хранилище работают без ошибок.',
-    reloadLatest: 'Загрузить последнюю версию',
-    areas: { storage: 'Хранилище', auth: 'Вход и OTP', api: 'API и прокси', forms: 'Формы и кнопки', invariants: 'Логическая целостность', runtime: 'Защита выполнения' },
-    statuses: { healthy: 'В норме', healed: 'Исправлено', warning: 'Предупреждение', error: 'Ошибка' },
-    crashTitle: 'Непредвиденная ошибка',
-    crashSubtitle: 'Tenvo Guardian изолировал этот сбой',
-    crashBody: 'Ваш аккаунт в безопасности. Перезагрузите приложение или автоматически восстановите локальные черновики, чтобы сразу продолжить.',
-    crashReload: 'Перезагрузить приложение',
-    crashRepair: 'Восстановить черновики и продолжить',
-    developerDetails: 'Сведения для разработчиков',
-    storageCorruption: (n) => `Обнаружено и автоматически исправлено повреждённых записей локального хранилища: ${n}.`,
-    quotaFromError: (n) => `Достигнут предел хранилища — автоматически удалено временных записей кэша: ${n}.`,
-    quotaFromRejection: (n) => `Обнаружено переполнение хранилища — удалено устаревших записей кэша: ${n}.`,
-    runtimeError: 'Непредвиденная фоновая ошибка выполнения перехвачена и изолирована.',
-    staleChunk: 'После обновления приложения обнаружен устаревший файл экрана — перезагрузите, чтобы исправить.',
-    renderCrash: 'Перехвачена ошибка отрисовки интерфейса, включён безопасный режим восстановления.',
-    invalidTab: (tab) => `Обнаружен переход на неизвестную вкладку «${tab}», выполнено автоматическое перенаправление на правильный экран.`,
-    invalidRole: (role) => `Обнаружена и исправлена недопустимая роль пользователя «${role}».`,
-    authProfileDesync: 'Обнаружено расхождение между вошедшим пользователем и локальным профилем; данные синхронизированы автоматически.',
-    malformedApplication: 'Обнаружена заявка без статуса; ей автоматически присвоен статус «submitted».',
-    requiredField: 'Обязательное поле',
-    fieldTooShort: (field, min) => `Поле «${field}» должно содержать не менее ${min} символов (выполнен переход к полю).`,
-    fieldBadEmail: (field) => `Поле «${field}» не содержит действительного адреса электронной почты.`,
-    fieldBadFormat: (field) => `Проверьте формат поля «${field}».`,
-    fieldPattern: (field) => `Поле «${field}» не соответствует требуемому формату (выполнен переход к полю).`,
-    fieldRequired: (field) => `Перед отправкой заполните поле «${field}» — выполнен переход прямо к нему.`,
-    checkStorage: (checked, repaired) => `Целостность локального хранилища (проверено: ${checked} / исправлено: ${repaired})`,
-    checkButtons: (title, count) => `Контроль кнопок страницы «${title}» (активных кнопок: ${count})`,
-    checkInvariants: (issues, healed) => `Проверка логики ролей, сессии и заявок (проблем: ${issues} / исправлено: ${healed})`,
-    checkApi: (ok, detail) => `Доступность серверного API и прокси (${ok ? 'OK' : 'Недоступно'}: ${detail})`,
-  },
-  zh: {
-    guardianName: 'Tenvo Guardian',
-    badgeHealed: '已自动修复',
-    badgeGuide: '操作指引',
-    inspect: '查看详情',
-    closeNotice: '关闭 Guardian 通知',
-    drawerTitle: 'Tenvo Guardian — 页面与按钮自愈监控',
-    close: '关闭',
-    pageGoalHeading: '当前页面目标与受监控按钮',
-    healthHeading: '6 个核心子系统健康状态',
-    runCheck: '立即运行全面检查并自动修复',
-    scanning: '正在扫描并修复...',
-    logHeading: '检测与自动修复记录',
-    copyReport: '复制报告',
-    copied: '✓ 已复制',
-    clearLog: '清除记录',
-    emptyLog: '所有页面、按钮和本地存储均运行正常，没有任何错误。',
-    reloadLatest: '加载最新版本',
-    areas: { storage: '存储', auth: '认证与验证码', api: 'API 与代理', forms: '表单与按钮', invariants: '逻辑一致性', runtime: '运行时防护' },
-    statuses: { healthy: '正常', healed: '已修复', warning: '警告', error: '错误' },
-    crashTitle: '发生意外错误',
-    crashSubtitle: 'Tenvo Guardian 已隔离此次崩溃',
-    crashBody: '您的账户是安全的。请重新加载应用，或自动修复本地草稿后立即继续。',
-    crashReload: '重新加载应用',
-    crashRepair: '自动修复草稿并恢复',
-    developerDetails: '开发者详情',
-    storageCorruption: (n) => `检测到 ${n} 条损坏的本地存储记录，已自动修复。`,
-    quotaFromError: (n) => `存储空间已达上限 — 已自动清除 ${n} 条临时缓存。`,
-    quotaFromRejection: (n) => `检测到存储空间溢出 — 已清除 ${n} 条过期缓存。`,
-    runtimeError: '已捕获并隔离一个意外的后台运行错误。',
-    staleChunk: '应用更新后检测到过期的页面文件 — 重新加载即可修复。',
-    renderCrash: '已捕获界面渲染错误，并启用安全恢复模式。',
-    invalidTab: (tab) => `检测到跳转至未知标签页“${tab}”，已自动转到有效页面。`,
-    invalidRole: (role) => `检测到无效的用户身份“${role}”，已修复。`,
-    authProfileDesync: '检测到已登录用户与本地资料显示不一致，已自动同步。',
-    malformedApplication: '检测到缺少状态字段的申请记录，已自动修复为“submitted”。',
-    requiredField: '必填项',
-    fieldTooShort: (field, min) => `“${field}”至少需要 ${min} 个字符（已滚动到该字段）。`,
-    fieldBadEmail: (field) => `“${field}”不是有效的电子邮箱地址。`,
-    fieldBadFormat: (field) => `请检查“${field}”的格式。`,
-    fieldPattern: (field) => `“${field}”不符合要求的格式（已滚动到该字段）。`,
-    fieldRequired: (field) => `提交前必须填写“${field}” — 已直接滚动到该字段。`,
-    checkStorage: (checked, repaired) => `本地存储完整性（已检查 ${checked} 项 / 已修复 ${repaired} 项）`,
-    checkButtons: (title, count) => `当前页面“${title}”按钮监控（${count} 个可用按钮）`,
-    checkInvariants: (issues, healed) => `身份、会话与申请逻辑检查（${issues} 个问题 / ${healed} 个已自动修复）`,
-    checkApi: (ok, detail) => `后端 API 与代理连通性（${ok ? '正常' : '无法连接'}: ${detail}）`,
-  },
-  vi: {
-    guardianName: 'Tenvo Guardian',
-    badgeHealed: 'Đã tự sửa',
-    badgeGuide: 'Hướng dẫn',
-    inspect: 'Xem chi tiết',
-    closeNotice: 'Đóng thông báo Guardian',
-    drawerTitle: 'Tenvo Guardian — Giám sát tự sửa lỗi trang và nút',
-    close: 'Đóng',
-    pageGoalHeading: 'Mục tiêu của trang hiện tại và các nút được giám sát',
-    healthHeading: 'Tình trạng 6 hệ thống cốt lõi',
-    runCheck: 'Kiểm tra toàn bộ và tự sửa ngay',
-    scanning: 'Đang quét và sửa lỗi...',
-    logHeading: 'Nhật ký phát hiện và tự sửa lỗi',
-    copyReport: 'Sao chép báo cáo',
-    copied: '✓ Đã sao chép',
-    clearLog: 'Xóa nhật ký',
-    emptyLog: 'Tất cả trang, nút và bộ nhớ cục bộ đều hoạt động ổn định, không có lỗi nào.',
-    reloadLatest: 'Tải phiên bản mới nhất',
-    areas: { storage: 'Bộ nhớ', auth: 'Đăng nhập & OTP', api: 'API & Proxy', forms: 'Biểu mẫu & Nút', invariants: 'Tính nhất quán logic', runtime: 'Bảo vệ khi chạy' },
-    statuses: { healthy: 'Ổn định', healed: 'Đã sửa', warning: 'Cảnh báo', error: 'Lỗi' },
-    crashTitle: 'Đã xảy ra lỗi ngoài ý muốn',
-    crashSubtitle: 'Tenvo Guardian đã cô lập sự cố này',
-    crashBody: 'Tài khoản của bạn vẫn an toàn. Hãy tải lại ứng dụng hoặc tự động sửa các bản nháp trên máy để tiếp tục ngay.',
-    crashReload: 'Tải lại ứng dụng',
-    crashRepair: 'Tự sửa bản nháp và khôi phục',
-    developerDetails: 'Chi tiết cho nhà phát triển',
-    storageCorruption: (n) => `Đã phát hiện và tự động sửa ${n} mục bộ nhớ cục bộ bị hỏng.`,
-    quotaFromError: (n) => `Bộ nhớ đã đầy — đã tự động xóa ${n} mục bộ nhớ đệm tạm thời.`,
-    quotaFromRejection: (n) => `Phát hiện tràn bộ nhớ — đã xóa ${n} mục bộ nhớ đệm cũ.`,
-    runtimeError: 'Đã bắt và cô lập một lỗi chạy nền ngoài ý muốn.',
-    staleChunk: 'Phát hiện tệp màn hình đã cũ sau khi cập nhật ứng dụng — hãy tải lại để khắc phục.',
-    renderCrash: 'Đã bắt lỗi hiển thị giao diện và bật chế độ khôi phục an toàn.',
-    invalidTab: (tab) => `Phát hiện chuyển đến thẻ không xác định "${tab}" và đã tự động chuyển về màn hình hợp lệ.`,
-    invalidRole: (role) => `Đã phát hiện và sửa vai trò người dùng không hợp lệ "${role}".`,
-    authProfileDesync: 'Phát hiện thông tin hồ sơ trên máy không khớp với người dùng đã đăng nhập; đã tự động đồng bộ.',
-    malformedApplication: 'Phát hiện hồ sơ ứng tuyển thiếu trạng thái và đã tự động sửa thành "submitted".',
-    requiredField: 'Trường bắt buộc',
-    fieldTooShort: (field, min) => `"${field}" phải có ít nhất ${min} ký tự (đã cuộn đến trường này).`,
-    fieldBadEmail: (field) => `"${field}" không phải là địa chỉ email hợp lệ.`,
-    fieldBadFormat: (field) => `Vui lòng kiểm tra định dạng của "${field}".`,
-    fieldPattern: (field) => `"${field}" không đúng định dạng yêu cầu (đã cuộn đến trường này).`,
-    fieldRequired: (field) => `Cần điền "${field}" trước khi gửi — đã cuộn thẳng đến trường này.`,
-    checkStorage: (checked, repaired) => `Tính toàn vẹn bộ nhớ cục bộ (đã kiểm tra ${checked} / đã sửa ${repaired})`,
-    checkButtons: (title, count) => `Giám sát nút của trang "${title}" (${count} nút đang hoạt động)`,
-    checkInvariants: (issues, healed) => `Kiểm tra logic vai trò, phiên và hồ sơ ứng tuyển (${issues} vấn đề / ${healed} đã tự sửa)`,
-    checkApi: (ok, detail) => `Kết nối API máy chủ & Proxy (${ok ? 'OK' : 'Không kết nối được'}: ${detail})`,
-  },
-  ne: {
-    guardianName: 'Tenvo Guardian',
-    badgeHealed: 'स्वतः सच्याइयो',
-    badgeGuide: 'कार्य निर्देशन',
-    inspect: 'विवरण हेर्नुहोस्',
-    closeNotice: 'Guardian सूचना बन्द गर्नुहोस्',
-    drawerTitle: 'Tenvo Guardian — पेज र बटन स्वतः सुधार निगरानी',
-    close: 'बन्द गर्नुहोस्',
-    pageGoalHeading: 'हालको पेजको उद्देश्य र निगरानीमा रहेका बटनहरू',
-    healthHeading: '६ मुख्य उपप्रणालीको अवस्था',
-    runCheck: 'पूर्ण जाँच र स्वतः सुधार अहिले चलाउनुहोस्',
-    scanning: 'जाँच र सुधार हुँदैछ...',
-    logHeading: 'पत्ता लागेका र स्वतः सच्याइएका गतिविधिको लग',
-    copyReport: 'रिपोर्ट कपी गर्नुहोस्',
-    copied: '✓ कपी भयो',
-    clearLog: 'लग मेटाउनुहोस्',
-    emptyLog: 'सबै पेज, बटन र स्थानीय भण्डारण कुनै त्रुटि बिना सही रूपमा चलिरहेका छन्।',
-    reloadLatest: 'नयाँ संस्करण लोड गर्नुहोस्',
-    areas: { storage: 'भण्डारण', auth: 'लगइन र OTP', api: 'API र प्रोक्सी', forms: 'फारम र बटन', invariants: 'तर्कको एकरूपता', runtime: 'रनटाइम सुरक्षा' },
-    statuses: { healthy: 'ठीक छ', healed: 'सच्याइयो', warning: 'चेतावनी', error: 'त्रुटि' },
-    crashTitle: 'अनपेक्षित त्रुटि',
-    crashSubtitle: 'Tenvo Guardian ले यो क्र्यास अलग गर्‍यो',
-    crashBody: 'तपाईंको खाता सुरक्षित छ। तुरुन्तै जारी राख्न एप पुनः लोड गर्नुहोस् वा स्थानीय ड्राफ्टहरू स्वतः सुधार गर्नुहोस्।',
-    crashReload: 'एप पुनः लोड गर्नुहोस्',
-    crashRepair: 'ड्राफ्ट स्वतः सुधारेर पुनर्स्थापना गर्नुहोस्',
-    developerDetails: 'डेभलपर विवरण',
-    storageCorruption: (n) => `स्थानीय भण्डारणका ${n} वटा बिग्रिएका प्रविष्टि पत्ता लगाई स्वतः सच्याइयो।`,
-    quotaFromError: (n) => `भण्डारणको सीमा पुग्यो — ${n} वटा अस्थायी क्यास स्वतः हटाइयो।`,
-    quotaFromRejection: (n) => `भण्डारण भरिएको पत्ता लाग्यो — ${n} वटा पुराना क्यास हटाइयो।`,
-    runtimeError: 'पृष्ठभूमिमा आएको एउटा अनपेक्षित रनटाइम त्रुटि समातेर अलग गरियो।',
-    staleChunk: 'एप अपडेटपछि पुरानो स्क्रिन फाइल भेटियो — सच्याउन पुनः लोड गर्नुहोस्।',
-    renderCrash: 'स्क्रिन देखाउँदा आएको त्रुटि समातियो र सुरक्षित पुनर्स्थापना मोड सुरु गरियो।',
-    invalidTab: (tab) => `अज्ञात ट्याब "${tab}" मा जान खोजेको पत्ता लाग्यो र स्वतः सही स्क्रिनमा पठाइयो।`,
-    invalidRole: (role) => `अमान्य प्रयोगकर्ता भूमिका "${role}" पत्ता लगाई सच्याइयो।`,
-    authProfileDesync: 'लगइन गरेको प्रयोगकर्ता र यस उपकरणको प्रोफाइल विवरण मेल नखाएको पत्ता लाग्यो; स्वतः मिलाइयो।',
-    malformedApplication: 'स्थिति नभएको आवेदन रेकर्ड भेटियो र स्वतः "submitted" बनाइयो।',
-    requiredField: 'अनिवार्य फिल्ड',
-    fieldTooShort: (field, min) => `"${field}" कम्तीमा ${min} अक्षरको हुनुपर्छ (फिल्डमा लगियो)।`,
-    fieldBadEmail: (field) => `"${field}" मा मान्य इमेल ठेगाना छैन।`,
-    fieldBadFormat: (field) => `कृपया "${field}" को ढाँचा जाँच गर्नुहोस्।`,
-    fieldPattern: (field) => `"${field}" आवश्यक ढाँचासँग मेल खाँदैन (फिल्डमा लगियो)।`,
-    fieldRequired: (field) => `पठाउनुअघि "${field}" भर्नुपर्छ — सिधै त्यहाँ लगियो।`,
-    checkStorage: (checked, repaired) => `स्थानीय भण्डारणको अखण्डता (${checked} जाँचियो / ${repaired} सच्याइयो)`,
-    checkButtons: (title, count) => `सक्रिय पेज "${title}" को बटन निगरानी (${count} सक्रिय बटन)`,
-    checkInvariants: (issues, healed) => `भूमिका, सत्र र आवेदनको तर्क जाँच (${issues} समस्या / ${healed} स्वतः सच्याइयो)`,
-    checkApi: (ok, detail) => `ब्याकइन्ड API र प्रोक्सी जडान (${ok ? 'OK' : 'जडान भएन'}: ${detail})`,
-  },
 };
 
+/** The texts in a language; Japanese for a language it does not know. */
 export function diagnosticsMessages(lang: string): DiagnosticsMessages {
-  return DIAGNOSTICS_MESSAGES[isInterfaceLanguage(lang) ? lang : DEFAULT_LANGUAGE];
-}
-
-/** A text of the table in every language, as an incident's message. */
-export function localized(pick: (messages: DiagnosticsMessages, lang: InterfaceLanguage) => string): LocalizedText {
-  const out = {} as Record<InterfaceLanguage, string>;
-  for (const lang of INTERFACE_LANGUAGES) out[lang] = pick(DIAGNOSTICS_MESSAGES[lang], lang);
-  return out;
+  const language = isInterfaceLanguage(lang) ? lang : DEFAULT_LANGUAGE;
+  const text = (key: DiagnosticsMessageKey) => diagnosticsCatalogue.text(language, key);
+  return {
+    ...(Object.fromEntries(TEXT_KEYS.map((key) => [key, text(key)])) as Record<(typeof TEXT_KEYS)[number], string>),
+    areas: Object.fromEntries(DIAGNOSTICS_AREAS.map((area) => [area, text(`area_${area}`)])) as Record<DiagnosticsArea, string>,
+    statuses: Object.fromEntries(STATUSES.map((status) => [status, text(`status_${status}`)])) as Record<AreaStatus, string>,
+  };
 }

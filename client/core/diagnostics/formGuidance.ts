@@ -1,5 +1,5 @@
 import type { LocalizedText } from '../i18n/languages';
-import { localized } from './diagnosticsMessages';
+import { incidentText } from './incidentMessages';
 
 export const GUIDANCE_INTERVAL_MS = 900;
 export const GUIDANCE_OUTLINE_MS = 3_000;
@@ -55,21 +55,19 @@ export function fieldProblem(field: Pick<Field, 'validity' | 'type'>): FieldProb
 }
 
 export function guidanceMessage(problem: FieldProblem, label: string, minLength: number): LocalizedText {
-  return localized((m) => {
-    const name = label || m.requiredField;
-    switch (problem) {
-      case 'tooShort':
-        return m.fieldTooShort(name, minLength > 0 ? minLength : 8);
-      case 'email':
-        return m.fieldBadEmail(name);
-      case 'type':
-        return m.fieldBadFormat(name);
-      case 'pattern':
-        return m.fieldPattern(name);
-      default:
-        return m.fieldRequired(name);
-    }
-  });
+  const field = label || incidentText('requiredField');
+  switch (problem) {
+    case 'tooShort':
+      return incidentText('fieldTooShort', { field, min: minLength > 0 ? minLength : 8 });
+    case 'email':
+      return incidentText('fieldBadEmail', { field });
+    case 'type':
+      return incidentText('fieldBadFormat', { field });
+    case 'pattern':
+      return incidentText('fieldPattern', { field });
+    default:
+      return incidentText('fieldRequired', { field });
+  }
 }
 
 /** Brings the field into view and outlines it for a moment. */

@@ -1,6 +1,6 @@
 import type { BundleReloader } from './moduleLoadFailure';
 import { INTERFACE_LANGUAGES, type InterfaceLanguage, type LocalizedText } from '../i18n/languages';
-import { localized } from './diagnosticsMessages';
+import { incidentText } from './incidentMessages';
 import { fieldLabel, fieldProblem, guidanceMessage, guideToField, GUIDANCE_INTERVAL_MS, isFormField } from './formGuidance';
 import {
   DIAGNOSTICS_AREAS,
@@ -125,7 +125,7 @@ export function detailText(detail: unknown): string {
   return text.length > MAX_DETAIL ? text.slice(0, MAX_DETAIL) : text;
 }
 
-const GENERIC_NOTICE = localized(() => 'Tenvo Guardian');
+const GENERIC_NOTICE = incidentText('guardianName');
 
 function randomId(random: () => number): string {
   let out = '';
@@ -233,7 +233,7 @@ export function createGuardian(deps: GuardianDeps): Guardian {
         code: 'STORAGE_CORRUPTION_HEALED',
         subsystem: 'storage',
         autoHealed: true,
-        message: localized((m) => m.storageCorruption(healed)),
+        message: incidentText('storageCorruption', { n: healed }),
       });
     } else if (healed === 0 && state.subsystems.storage !== 'healthy') {
       set({ subsystems: setArea('storage', 'healthy') });
@@ -263,9 +263,9 @@ export function createGuardian(deps: GuardianDeps): Guardian {
       code: 'STALE_CHUNK_DETECTED',
       subsystem: 'runtime',
       severity: 'warning',
-      message: localized((m) => m.staleChunk),
+      message: incidentText('staleChunk'),
       detail,
-      actionLabel: localized((m) => m.reloadLatest),
+      actionLabel: incidentText('reloadLatest'),
       onAction: () => void reloadForFreshBundle(true),
     });
   }
@@ -283,7 +283,7 @@ export function createGuardian(deps: GuardianDeps): Guardian {
             code: 'STORAGE_QUOTA_HEALED',
             subsystem: 'storage',
             autoHealed: true,
-            message: localized((m) => (kind === 'error' ? m.quotaFromError(n) : m.quotaFromRejection(n))),
+            message: incidentText(kind === 'error' ? 'quotaFromError' : 'quotaFromRejection', { n }),
             detail: failure.message,
           });
           return;
@@ -293,7 +293,7 @@ export function createGuardian(deps: GuardianDeps): Guardian {
             code: 'RUNTIME_ERROR',
             subsystem: 'runtime',
             severity: 'error',
-            message: localized((m) => m.runtimeError),
+            message: incidentText('runtimeError'),
             detail: failure.message,
             showBanner: false,
           });
@@ -397,23 +397,23 @@ export function createGuardian(deps: GuardianDeps): Guardian {
       } finally {
         deps.localStore.remove(STORAGE_PROBE_KEY);
       }
-      checks.push({ id: 'storage', ok: probeOk, healed: scan.healed, label: localized((m) => m.checkStorage(scan.checked, scan.healed)) });
+      checks.push({ id: 'storage', ok: probeOk, healed: scan.healed, label: incidentText('checkStorage', { checked: scan.checked, repaired: scan.healed }) });
 
       const contract = state.activePageContract;
       const buttons = countButtons();
-      checks.push({ id: 'page_buttons', ok: true, healed: 0, label: localized((m, lang) => m.checkButtons(contract.title[lang], buttons)) });
+      checks.push({ id: 'page_buttons', ok: true, healed: 0, label: incidentText('checkButtons', { title: contract.title, count: buttons }) });
 
       const invariants = healViolations();
       checks.push({
         id: 'invariants',
         ok: invariants.issues === 0 || invariants.healed === invariants.issues,
         healed: invariants.healed,
-        label: localized((m) => m.checkInvariants(invariants.issues, invariants.healed)),
+        label: incidentText('checkInvariants', { issues: invariants.issues, healed: invariants.healed }),
       });
 
       const api = await checkApi(options.apiBaseUrl ?? deps.apiBaseUrl);
       set({ subsystems: setArea('api', api.ok ? 'healthy' : 'warning') });
-      checks.push({ id: 'api_gateway', ok: api.ok, healed: 0, label: localized((m) => m.checkApi(api.ok, api.detail)) });
+      checks.push({ id: 'api_gateway', ok: api.ok, healed: 0, label: incidentText(api.ok ? 'checkApiReachable' : 'checkApiUnreachable', { detail: api.detail }) });
     } catch {
       // a step that failed leaves the checks found so far
     }
@@ -450,7 +450,7 @@ export function createGuardian(deps: GuardianDeps): Guardian {
       code: 'UI_RENDER_CRASH_CAUGHT',
       subsystem: 'runtime',
       severity: 'error',
-      message: localized((m) => m.renderCrash),
+      message: incidentText('renderCrash'),
       detail: `${boundary}: ${failure.message}`,
       showBanner: false,
     });

@@ -1,5 +1,5 @@
 import type { LocalizedText } from '../i18n/languages';
-import { localized } from './diagnosticsMessages';
+import { incidentText } from './incidentMessages';
 import type { GuardianContext, HealHandlers } from './guardianTypes';
 
 export const VALID_TABS = ['home', 'jobs', 'academy', 'service', 'profile'] as const;
@@ -43,7 +43,7 @@ export function findViolations(context: Partial<GuardianContext>): Violation[] {
     out.push({
       code: 'INVALID_ACTIVE_TAB',
       severity: 'warning',
-      message: localized((m) => m.invalidTab(tab)),
+      message: incidentText('invalidTab', { tab }),
       detail: `activeTab=${tab}`,
       heal: (h) => (h.healInvalidActiveTab ? (h.healInvalidActiveTab(tab), true) : false),
     });
@@ -55,7 +55,7 @@ export function findViolations(context: Partial<GuardianContext>): Violation[] {
     out.push({
       code: 'INVALID_USER_ROLE',
       severity: 'error',
-      message: localized((m) => m.invalidRole(shown)),
+      message: incidentText('invalidRole', { role: shown }),
       detail: `userRole=${shown}`,
       heal: (h) => (h.healInvalidRole ? (h.healInvalidRole(shown), true) : false),
     });
@@ -64,7 +64,7 @@ export function findViolations(context: Partial<GuardianContext>): Violation[] {
     out.push({
       code: 'AUTH_PROFILE_DESYNC',
       severity: 'warning',
-      message: localized((m) => m.authProfileDesync),
+      message: incidentText('authProfileDesync'),
       detail: 'profile does not match the signed-in user',
       heal: (h) => (h.healAuthProfileSync ? (h.healAuthProfileSync(), true) : false),
     });
@@ -73,7 +73,7 @@ export function findViolations(context: Partial<GuardianContext>): Violation[] {
     out.push({
       code: 'MALFORMED_APPLICATION_STATUS',
       severity: 'warning',
-      message: localized((m) => m.malformedApplication),
+      message: incidentText('malformedApplication'),
       detail: 'application without status',
       heal: (h) => (h.healMalformedApplications ? (h.healMalformedApplications(), true) : false),
     });

@@ -24,7 +24,8 @@ export function isSingular(lang: InterfaceLanguage, count: number): boolean {
 
 const PLACEHOLDER = /\{\{\s*([A-Za-z_][A-Za-z0-9_]*)\s*\}\}/g;
 
-function fill(text: string, options: TranslateOptions | undefined): string {
+/** A text with its `{{name}}` placeholders filled from the values; one not given stays as it is. */
+export function fillPlaceholders(text: string, options: TranslateOptions | undefined): string {
   if (!options) return text;
   return text.replace(PLACEHOLDER, (whole, name: string) => {
     const value = options[name];
@@ -65,7 +66,7 @@ export function createTranslator(tables: Tables, language: () => InterfaceLangua
       lookup(tables[lang], key, lang, count) ??
       lookup(tables.en, key, 'en', count) ??
       (typeof fallback === 'string' ? fallback : key);
-    return fill(text, values);
+    return fillPlaceholders(text, values);
   };
 }
 

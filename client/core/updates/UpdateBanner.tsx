@@ -1,5 +1,6 @@
 import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import type { InterfaceLanguage } from '../i18n/languages';
+import { useMessagesArrival } from '../i18n/useMessages';
 import type { AppConfig } from '../remote/appConfig';
 import type { SafeStorage } from '../storage/safeStorage';
 import { CLIENT_VERSION } from '../env/compareVersions';
@@ -41,6 +42,7 @@ function phaseKey(version: string, state: UpdateState): string {
 /** The update slot of the main frame: the forced dialog, the soft banner or the what's-new note. */
 export function UpdateBanner(props: UpdateBannerProps) {
   const { config, lang, service, local, session } = props;
+  useMessagesArrival();
   const state = useUpdateState(service.store);
   const [dismissedThisPage, setDismissedThisPage] = useState<ReadonlySet<string>>(() => new Set());
   const [soft, setSoft] = useState<{ key: string; version: string; page: string } | null>(null);

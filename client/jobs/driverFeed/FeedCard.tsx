@@ -3,6 +3,7 @@
 import { memo } from 'preact/compat';
 import { useState } from 'preact/hooks';
 import type { InterfaceLanguage } from '../../core/i18n/languages';
+import { useMessagesArrival } from '../../core/i18n/useMessages';
 import { localizeLocationValue } from '../localizeJapanLocation';
 import type { JobListing } from '../listings/jobListing';
 import { DEFAULT_COMPANY_LOGO } from '../listings/listingDefaults';
@@ -69,12 +70,12 @@ function tagText(job: JobListing, role: UserRoleName, lang: InterfaceLanguage): 
   if (!tag) return null;
   switch (tag.kind) {
     case 'mandate':
-      return `🏛️ ${tag.permit ? `厚労省許可 ${tag.permit}` : '許可紹介案件'} · ${feedText(lang, 'agencyMandateTail')}`;
+      return `🏛️ ${tag.permit ? feedText(lang, 'cardPermit', { permit: tag.permit }) : feedText(lang, 'cardLicensedPlacement')} · ${feedText(lang, 'agencyMandateTail')}`;
     case 'welcome':
       if (!tag.forBusiness) return `🤝 ${feedText(lang, 'agencyWelcomeOthers')}`;
-      if (tag.feeYen !== null && tag.feeYen > 0) return `🤝 紹介歓迎 · 上限 ${yen(tag.feeYen)}`;
-      if (tag.feePercent !== null && tag.feePercent > 0) return `🤝 紹介歓迎 · 上限 ${tag.feePercent}%`;
-      return '🤝 紹介歓迎';
+      if (tag.feeYen !== null && tag.feeYen > 0) return `🤝 ${feedText(lang, 'cardPitchFeeCap', { fee: yen(tag.feeYen) })}`;
+      if (tag.feePercent !== null && tag.feePercent > 0) return `🤝 ${feedText(lang, 'cardPitchFeeCap', { fee: `${tag.feePercent}%` })}`;
+      return `🤝 ${feedText(lang, 'cardPitchWelcome')}`;
     case 'overseas':
       return `🌏 ${feedText(lang, 'overseasOk')} · ${feedText(lang, 'overseasSub')}`;
     case 'visaRenew':
@@ -96,6 +97,8 @@ function placeText(job: JobListing, lang: InterfaceLanguage): string {
 }
 
 function FeedCardView({ job, lang, role, user, applications, handlers }: CardProps) {
+  // A kept card is not drawn again with the list, so it follows the arrival of its texts itself.
+  useMessagesArrival();
   const [imageFailed, setImageFailed] = useState(false);
   const tag = tagText(job, role, lang);
   const action = primaryAction(job, role, user, applications);

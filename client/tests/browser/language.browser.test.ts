@@ -30,7 +30,8 @@ describe('language chooser in Chromium', () => {
     expect(await page.evaluate(() => (document.activeElement as HTMLElement | null)?.dataset.lang)).toBe('ru');
     await page.keyboard.press('Enter');
     expect(await page.locator('html').getAttribute('lang')).toBe('ru');
-    expect(await page.getByTestId('language-tagline').textContent()).toBe('T — Ваш путь в Японии');
+    // The Russian tables are fetched on the switch; the chooser draws again when they arrive.
+    await expect.poll(() => page.getByTestId('language-tagline').textContent()).toBe('T — Ваш путь в Японии');
     expect(await stored(page)).toEqual(['ru', 'true']);
     expect(await page.evaluate(() => localStorage.getItem('tenvo_speech_lang'))).toBe('ru');
 

@@ -1,9 +1,7 @@
 import { act } from 'preact/test-utils';
 import { afterEach, describe, expect, it } from 'vitest';
-import { INTERFACE_LANGUAGES } from '../../core/i18n/languages';
 import { installDom } from '../../core/session/__tests__/dom';
 import { OptionPicker } from '../OptionPicker';
-import { OPTION_PICKER_MESSAGES } from '../optionPickerMessages';
 
 let dom: ReturnType<typeof installDom> | null = null;
 afterEach(() => {
@@ -69,14 +67,5 @@ describe('option picker', () => {
     expect(chosen).toEqual(['鎌倉市']);
     act(() => void document.dispatchEvent(Object.assign(new window.Event('keydown'), { key: 'Escape' })));
     expect(closed()).toBe(1);
-  });
-
-  it('has every text in every language, translated', () => {
-    for (const lang of INTERFACE_LANGUAGES) {
-      for (const [key, text] of Object.entries(OPTION_PICKER_MESSAGES[lang])) {
-        expect(text.trim(), `${lang}.${key}`).not.toBe('');
-        if (lang !== 'en') expect(text, `${lang}.${key}`).not.toBe(OPTION_PICKER_MESSAGES.en[key as keyof typeof OPTION_PICKER_MESSAGES.en]);
-      }
-    }
   });
 });

@@ -35,13 +35,20 @@ function tableProblems(tables: Tables, reference = 'en'): string[] {
 }
 
 // Texts that are the same in every language on purpose, as "catalogue.key".
-const SAME_IN_ALL = new Set(['core.screenRetry']);
+const SAME_IN_ALL = new Set([
+  'core.screenRetry',
+  // names of the product and its parts, and the version number alone
+  'updates.whatsNewTitle',
+  'updates.rowPlain',
+  'diagnostics.guardianName',
+]);
 
 describe('message catalogues', () => {
   const catalogues = registeredCatalogues();
 
   it('are all found', () => {
-    expect(catalogues.map((catalogue) => catalogue.name)).toContain('core');
+    const names = catalogues.map((catalogue) => catalogue.name);
+    expect(names).toEqual(expect.arrayContaining(['core', 'app', 'updates', 'diagnostics', 'account', 'jobs-feed', 'ui', 'study']));
   });
 
   it.each(catalogues.map((catalogue) => [catalogue.name, catalogue] as const))('%s: the same keys, placeholders and no markup in all seven languages', (_name, catalogue) => {

@@ -1,0 +1,14 @@
+import { describe, expect, it } from 'vitest';
+import { shellText } from '../shellMessages';
+
+describe('frame texts', () => {
+  it.each([
+    ['ja', 'unreadBadge', { n: 3 }, '未読の通知 3 件'],
+    ['en', 'unreadBadge', { n: 12 }, '12 unread notifications'],
+    ['ru', 'navHome', {}, 'Главная'],
+    // A value not given leaves its placeholder for the caller to notice.
+    ['en', 'unreadBadge', {}, '{{n}} unread notifications'],
+  ] as const)('%s %s', (lang, key, values, text) => {
+    expect(shellText(lang, key, values)).toBe(text);
+  });
+});
