@@ -32,8 +32,11 @@ import { scanAndHealStorage as scanStorage, type StorageIncident, type StorageSc
 import { STORAGE_KEYS } from './storage/storageKeys';
 import { freeTransientStorageQuota as freeTransientCaches, repairLocalState as repairStorage } from './storage/transientCache';
 import { isForeignView } from './session/viewGate';
+import { currentHost } from './store/host';
 
 const win = currentWindow();
+/** The window's clock, timers and visibility (global timers, always shown, without a window). */
+const host = currentHost();
 const pageUrl = typeof location === 'undefined' ? null : location.href;
 
 export const HOST_KIND = hostKind(win);
@@ -87,8 +90,8 @@ const api = createApiClient({
   sessionExpired: () => {
     if (typeof window !== 'undefined') window.dispatchEvent(new CustomEvent(SESSION_EXPIRED_EVENT));
   },
-  setTimeout: (callback, ms) => globalThis.setTimeout(callback, ms),
-  clearTimeout: (handle) => globalThis.clearTimeout(handle as ReturnType<typeof setTimeout>),
+  setTimeout: host.setTimeout,
+  clearTimeout: host.clearTimeout,
 });
 
 export const authorizedRequest = api.authorizedRequest;
@@ -102,19 +105,9 @@ export const apiJson = api.apiJson;
 const jsonRead = (signal?: AbortSignal): RequestOptions => ({ headers: { Accept: 'application/json' }, ...(signal ? { signal } : {}) });
 
 export const remoteContent = createRemoteContentService({
+  ...host,
   request: (signal) => api.get(`${API_BASE}/api/content`, jsonRead(signal)),
   sessionStorage: sessionStore,
-  now: Date.now,
-  setTimeout: (callback, ms) => globalThis.setTimeout(callback, ms),
-  clearTimeout: (handle) => globalThis.clearTimeout(handle as ReturnType<typeof setTimeout>),
-  setInterval: (callback, ms) => globalThis.setInterval(callback, ms),
-  clearInterval: (handle) => globalThis.clearInterval(handle as ReturnType<typeof setInterval>),
-  isVisible: () => typeof document === 'undefined' || document.visibilityState === 'visible',
-  onVisibilityChange(callback) {
-    if (typeof document === 'undefined') return () => undefined;
-    document.addEventListener('visibilitychange', callback);
-    return () => document.removeEventListener('visibilitychange', callback);
-  },
 });
 
 // The administrator's read-only view of this tab, and the platform authenticator that locks
@@ -149,7 +142,7 @@ const namedLocks = (): LockManagerLike | null => {
 export const tokenStore = createTokenStore({
   local: localStore,
   session: sessionStore,
-  now: Date.now,
+  now: host.now,
   openChannel: (name) => (typeof BroadcastChannel === 'undefined' ? null : new BroadcastChannel(name)),
   secretStore: sessionSecretStore,
   adminView: sessionAdminView,
@@ -167,8 +160,8 @@ export const authService = createAuthService({
   local: localStore,
   session: sessionStore,
   registry: accountStateRegistry,
-  setTimeout: (callback, ms) => globalThis.setTimeout(callback, ms),
-  clearTimeout: (handle) => globalThis.clearTimeout(handle as ReturnType<typeof setTimeout>),
+  setTimeout: host.setTimeout,
+  clearTimeout: host.clearTimeout,
   dispatchWindowEvent: (name) => {
     if (typeof window !== 'undefined') window.dispatchEvent(new CustomEvent(name));
   },
@@ -195,9 +188,9 @@ export const emailCodes = createEmailCodeService({
   request: api.authorizedRequest,
   apiBase: API_BASE,
   deviceHeaders: getDeviceHeaders,
-  now: Date.now,
-  setTimeout: (callback, ms) => globalThis.setTimeout(callback, ms),
-  clearTimeout: (handle) => globalThis.clearTimeout(handle as ReturnType<typeof setTimeout>),
+  now: host.now,
+  setTimeout: host.setTimeout,
+  clearTimeout: host.clearTimeout,
   log: (message, detail) => (detail === undefined ? console.warn(message) : console.warn(message, detail)),
 });
 

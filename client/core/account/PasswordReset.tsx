@@ -1,10 +1,11 @@
-import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
+import { useMemo, useRef } from 'preact/hooks';
 import type { InterfaceLanguage } from '../i18n/languages';
 import { useMessagesArrival } from '../i18n/useMessages';
+import { useStore } from '../store/useStore';
 import { accountText, resultText } from './accountMessages';
 import { formatCountdown, pageClock, useCountdown, type CountdownClock } from './countdown';
 import type { EmailCodeService } from './emailCodes';
-import { createPasswordResetFlow, type ResetState } from './passwordReset';
+import { createPasswordResetFlow } from './passwordReset';
 import './account.css';
 
 export interface PasswordResetProps {
@@ -42,8 +43,7 @@ export function PasswordReset(props: PasswordResetProps) {
       ),
     [],
   );
-  const [state, setState] = useState<ResetState>(flow.getState());
-  useEffect(() => flow.subscribe(setState), [flow]);
+  const state = useStore(flow);
   const cooldown = useCountdown(state.cooldownEndsAt, clock);
 
   const t = (key: Parameters<typeof accountText>[1], values?: Record<string, string | number>) => accountText(lang, key, values);

@@ -5,6 +5,7 @@ import type { AccountMessageKey } from './accountMessages';
 import { RATE_LIMIT_DEFAULT_SECONDS, secondsUntil } from './cooldown';
 import type { EmailCodeService } from './emailCodes';
 import { otpInputValue, OTP_LENGTH } from './otpCode';
+import { createStore } from '../store/createStore';
 
 export type ResetStep = 'email' | 'code' | 'new_password';
 
@@ -52,21 +53,19 @@ export const initialResetState = (email = ''): ResetState => ({
 });
 
 export function createPasswordResetFlow(deps: PasswordResetDeps, startEmail = '') {
-  let state = initialResetState(startEmail);
+  const store = createStore(initialResetState(startEmail), { name: 'password-reset' });
   // Bumped whenever what an answer was for is gone: going back, or another address.
   let generation = 0;
-  const listeners = new Set<(state: ResetState) => void>();
 
   function set(changes: Partial<ResetState>): void {
-    state = { ...state, ...changes };
-    for (const listener of [...listeners]) listener(state);
+    store.update((state) => ({ ...state, ...changes }));
   }
 
   const error = (key: AccountMessageKey): ResetNotice => ({ tone: 'error', key });
 
   /** Runs one request unless one is running; its answer lands only if nothing moved meanwhile. */
   async function run<T>(work: () => Promise<T>, land: (answer: T) => void): Promise<void> {
-    if (state.busy) return;
+    if (store.get().busy) return;
     const started = generation;
     set({ busy: true, notice: null });
     let answer: T;
@@ -86,7 +85,7 @@ export function createPasswordResetFlow(deps: PasswordResetDeps, startEmail = ''
   }
 
   async function sendCode(): Promise<void> {
-    const email = state.email.trim();
+    const email = store.get().email.trim();
     await run(
       () => deps.service.sendEmailCode(email),
       (result) => {
@@ -107,10 +106,10 @@ export function createPasswordResetFlow(deps: PasswordResetDeps, startEmail = ''
   }
 
   async function checkCode(): Promise<void> {
-    const code = otpInputValue(state.code);
+    const code = otpInputValue(store.get().code);
     if (code.length < OTP_LENGTH) return set({ notice: error('enter6DigitCode') });
     await run(
-      () => deps.service.verifyEmailCode(state.email.trim(), code),
+      () => deps.service.verifyEmailCode(store.get().email.trim(), code),
       (result) => {
         if (result.success) {
           set({ step: 'new_password', code, resetToken: result.resetToken ?? result.verificationToken ?? null, notice: null });
@@ -125,16 +124,18 @@ export function createPasswordResetFlow(deps: PasswordResetDeps, startEmail = ''
   }
 
   async function saveNewPassword(): Promise<void> {
-    if (Array.from(state.newPassword).length < NEW_PASSWORD_MIN_LENGTH) return set({ notice: error('passwordTooShort') });
-    const email = state.email.trim();
+    if (Array.from(store.get().newPassword).length < NEW_PASSWORD_MIN_LENGTH) return set({ notice: error('passwordTooShort') });
+    const email = store.get().email.trim();
     await run(
-      () => deps.service.resetPassword({ email, newPassword: state.newPassword, resetToken: state.resetToken, code: state.code }),
+      () => {
+        const { newPassword, resetToken, code } = store.get();
+        return deps.service.resetPassword({ email, newPassword, resetToken, code });
+      },
       (result) => {
         if (result.success) {
           deps.clearLegacyLockout(email);
           generation += 1;
-          state = initialResetState();
-          for (const listener of [...listeners]) listener(state);
+          store.set(initialResetState());
           deps.toSignIn({ reset: true });
           return;
         }
@@ -144,13 +145,13 @@ export function createPasswordResetFlow(deps: PasswordResetDeps, startEmail = ''
   }
 
   return {
-    getState: (): ResetState => state,
-    subscribe(listener: (state: ResetState) => void): () => void {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
-    cooldownSeconds: (): number => secondsUntil(state.cooldownEndsAt, deps.now()),
+    get: store.get,
+    /** The same as `get()`. */
+    getState: store.get,
+    subscribe: store.subscribe,
+    cooldownSeconds: (): number => secondsUntil(store.get().cooldownEndsAt, deps.now()),
     setEmail(email: string): void {
+      const state = store.get();
       if (state.step !== 'email' || email === state.email) return;
       generation += 1;
       set({ email, busy: false, notice: null });
@@ -159,6 +160,7 @@ export function createPasswordResetFlow(deps: PasswordResetDeps, startEmail = ''
     setNewPassword: (newPassword: string): void => set({ newPassword }),
     /** The current step's main action. */
     async submit(): Promise<void> {
+      const state = store.get();
       if (state.step === 'email') {
         if (!state.email.includes('@')) return set({ notice: error('enterEmailAddress') });
         return sendCode();
@@ -168,11 +170,12 @@ export function createPasswordResetFlow(deps: PasswordResetDeps, startEmail = ''
     },
     /** Another code while on the code step, once the wait is over. */
     async resend(): Promise<void> {
+      const state = store.get();
       if (state.step !== 'code' || secondsUntil(state.cooldownEndsAt, deps.now()) > 0) return;
       return sendCode();
     },
     back(): void {
-      if (state.step === 'email') {
+      if (store.get().step === 'email') {
         generation += 1;
         deps.toSignIn({ reset: false });
         return;

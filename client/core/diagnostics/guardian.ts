@@ -1,45 +1,39 @@
+// The diagnostics service: the effects around the guardian's state (guardianState.ts) — storage
+// repair, reloads, the shell's heal handlers, the API check and the window's listeners.
 import type { BundleReloader } from './moduleLoadFailure';
-import { INTERFACE_LANGUAGES, type InterfaceLanguage, type LocalizedText } from '../i18n/languages';
+import { createStore, type Readable } from '../store/createStore';
+import type { Host } from '../store/host';
 import { incidentText } from './incidentMessages';
 import { fieldLabel, fieldProblem, guidanceMessage, guideToField, GUIDANCE_INTERVAL_MS, isFormField } from './formGuidance';
-import {
-  DIAGNOSTICS_AREAS,
-  type AreaStatus,
-  type Diagnostic,
-  type DiagnosticCheck,
-  type DiagnosticsArea,
-  type GuardianContext,
-  type HealHandlers,
-  type Incident,
-  type IncidentInput,
-  type StorageRepair,
-} from './guardianTypes';
+import type { AreaStatus, Diagnostic, DiagnosticCheck, DiagnosticsArea, GuardianContext, HealHandlers, Incident, IncidentInput, StorageRepair } from './guardianTypes';
 import { SCREEN_RESTORE_SESSION_KEYS } from '../storage/transientCache';
+import { checkApiReachable, type ReachabilityFetch } from './apiReachability';
+import {
+  cleared,
+  diagnosed,
+  diagnosing,
+  initialGuardianState,
+  withArea,
+  withContext,
+  withDrawer,
+  withIncident,
+  withoutBanner,
+  type GuardianState,
+} from './guardianState';
 import { setIncidentSink, setRenderCrashHandler, type IncidentReport } from './incident';
+import { detailText, fingerprintOf, incidentFrom, randomId } from './incidentRecord';
 import { findViolations } from './invariants';
-import { selectPageContract, PAGE_CONTRACTS, type PageContract } from './pageContracts';
+import { createRepeatFilter } from './repeatFilter';
 import { describeFailure, isStaleBundleError, triageFailure } from './triage';
 
-export const DEDUPE_WINDOW_MS = 4_500;
-export const MAX_INCIDENTS = 40;
-export const MAX_DETAIL = 400;
-export const API_CHECK_TIMEOUT_MS = 4_500;
+export { API_CHECK_TIMEOUT_MS } from './apiReachability';
+export { MAX_INCIDENTS, type GuardianState } from './guardianState';
+export { MAX_DETAIL, detailText, fingerprintOf } from './incidentRecord';
+export { DEDUPE_WINDOW_MS } from './repeatFilter';
+
 export const LEGACY_INCIDENTS_KEY = 'tenvo_guardian_incidents_v1';
 export const STORAGE_PROBE_KEY = '__tenvo_guardian_probe__';
 export const OPEN_GUARDIAN_EVENT = 'tenvo:open-guardian';
-
-export interface GuardianState {
-  readonly drawerOpen: boolean;
-  readonly activeBanner: Incident | null;
-  readonly incidents: readonly Incident[];
-  readonly autoHealedCount: number;
-  readonly lastDiagnostic: Diagnostic | null;
-  readonly isDiagnosing: boolean;
-  readonly currentLang: string;
-  readonly activePageContract: PageContract;
-  readonly subsystems: Readonly<Record<DiagnosticsArea, AreaStatus>>;
-  readonly contextSnapshot: Partial<GuardianContext> | null;
-}
 
 interface StoreLike {
   read(key: string): string | null;
@@ -47,23 +41,20 @@ interface StoreLike {
   remove(key: string): void;
 }
 
-export interface GuardianDeps {
-  readonly now: () => number;
+export interface GuardianDeps extends Pick<Host, 'now' | 'setTimeout' | 'clearTimeout'> {
   readonly random?: () => number;
   readonly localStore: StoreLike;
   readonly sessionStore: StoreLike;
   readonly reloader: BundleReloader;
   readonly apiBaseUrl: string;
-  readonly fetch?: (url: string, init: RequestInit) => Promise<{ status: number; ok: boolean }>;
-  readonly setTimeout: (fn: () => void, ms: number) => unknown;
-  readonly clearTimeout: (handle: unknown) => void;
+  readonly fetch?: ReachabilityFetch;
   /** Counts the enabled buttons on the page, for the full check. */
   readonly countEnabledButtons?: () => number;
   readonly storageRepair?: StorageRepair;
 }
 
-export interface Guardian {
-  subscribe(listener: (state: GuardianState) => void): () => void;
+export interface Guardian extends Readable<GuardianState> {
+  /** The same as `get()`. */
   getSnapshot(): GuardianState;
   recordIncident(input: IncidentInput): Incident | null;
   scanAndHealStorage(options?: { silentIfClean?: boolean }): { checked: number; healed: number };
@@ -87,58 +78,7 @@ export interface Guardian {
   handleFailure(error: unknown, kind: 'error' | 'rejection', fallbackMessage?: unknown): void;
 }
 
-const allHealthy = (): Record<DiagnosticsArea, AreaStatus> =>
-  Object.fromEntries(DIAGNOSTICS_AREAS.map((area) => [area, 'healthy'])) as Record<DiagnosticsArea, AreaStatus>;
-
-function asLocalized(message: LocalizedText | string | undefined, fallback: LocalizedText): LocalizedText {
-  if (typeof message === 'string') {
-    const out = {} as Record<InterfaceLanguage, string>;
-    for (const lang of INTERFACE_LANGUAGES) out[lang] = message;
-    return out;
-  }
-  if (message && typeof message === 'object') {
-    const out = {} as Record<InterfaceLanguage, string>;
-    for (const lang of INTERFACE_LANGUAGES) {
-      const text = message[lang];
-      out[lang] = typeof text === 'string' ? text : message.en || message.ja || '';
-    }
-    return out;
-  }
-  return fallback;
-}
-
-/** A detail of at most 400 characters from any value; never throws. */
-export function detailText(detail: unknown): string {
-  let text: string;
-  try {
-    if (typeof detail === 'string') text = detail;
-    else if (detail === undefined || detail === null) text = '';
-    else if (detail instanceof Error) text = `${detail.name}: ${detail.message}`;
-    else text = JSON.stringify(detail) ?? String(detail);
-  } catch {
-    try {
-      text = String(detail);
-    } catch {
-      text = '[unreadable]';
-    }
-  }
-  return text.length > MAX_DETAIL ? text.slice(0, MAX_DETAIL) : text;
-}
-
 const GENERIC_NOTICE = incidentText('guardianName');
-
-function randomId(random: () => number): string {
-  let out = '';
-  for (let i = 0; i < 5; i += 1) out += Math.floor(random() * 36).toString(36);
-  return out;
-}
-
-export function fingerprintOf(input: IncidentInput): string {
-  if (input.dedupeKey) return input.dedupeKey;
-  const message = input.message;
-  const text = typeof message === 'string' ? message : message ? message.en || message.uz || '' : '';
-  return [String(input.code ?? 'GUARDIAN_NOTICE').toUpperCase(), input.subsystem ?? 'runtime', text].join(':');
-}
 
 export function createGuardian(deps: GuardianDeps): Guardian {
   const random = deps.random ?? Math.random;
@@ -147,64 +87,18 @@ export function createGuardian(deps: GuardianDeps): Guardian {
   let started = false;
   let lastGuidedAt = -Infinity;
   let storageReports = 0;
-  const lastSeen = new Map<string, number>();
-  const listeners = new Set<(state: GuardianState) => void>();
-  let state: GuardianState = {
-    drawerOpen: false,
-    activeBanner: null,
-    incidents: [],
-    autoHealedCount: 0,
-    lastDiagnostic: null,
-    isDiagnosing: false,
-    currentLang: 'ja',
-    activePageContract: PAGE_CONTRACTS.home,
-    subsystems: allHealthy(),
-    contextSnapshot: null,
-  };
-
-  const set = (change: Partial<GuardianState>) => {
-    state = { ...state, ...change };
-    for (const listener of [...listeners]) {
-      try {
-        listener(state);
-      } catch {
-        // one failing subscriber does not stop the others
-      }
-    }
-  };
-  const setArea = (area: DiagnosticsArea, status: AreaStatus): Record<DiagnosticsArea, AreaStatus> => ({ ...state.subsystems, [area]: status });
+  /** What the shell reported last: the invariants are checked against it. */
+  let context: Partial<GuardianContext> = {};
+  const repeats = createRepeatFilter();
+  const store = createStore(initialGuardianState(), { name: 'guardian' });
+  const setArea = (area: DiagnosticsArea, status: AreaStatus) => store.update((state) => withArea(state, area, status));
 
   function record(input: IncidentInput): Incident | null {
     const at = deps.now();
-    const fingerprint = fingerprintOf(input);
-    const previous = lastSeen.get(fingerprint);
-    if (previous !== undefined && at - previous >= 0 && at - previous < DEDUPE_WINDOW_MS) return null;
-    lastSeen.set(fingerprint, at);
-    if (lastSeen.size > 200) lastSeen.delete(lastSeen.keys().next().value as string);
-
-    const autoHealed = input.autoHealed === true || input.severity === 'healed';
-    const subsystem: DiagnosticsArea = input.subsystem && DIAGNOSTICS_AREAS.includes(input.subsystem) ? input.subsystem : 'runtime';
-    const severity = autoHealed ? 'healed' : input.severity === 'error' ? 'error' : 'warning';
-    const incident: Incident = {
-      id: `gd_${at}_${randomId(random)}`,
-      at: new Date(at).toISOString(),
-      timestamp: at,
-      code: String(input.code || 'GUARDIAN_NOTICE').toUpperCase(),
-      subsystem,
-      severity,
-      autoHealed,
-      pageId: state.activePageContract.id,
-      message: asLocalized(input.message, GENERIC_NOTICE),
-      detail: detailText(input.detail),
-      ...(input.actionLabel ? { actionLabel: input.actionLabel } : {}),
-      ...(input.onAction ? { onAction: input.onAction } : {}),
-    };
-    set({
-      incidents: [incident, ...state.incidents].slice(0, MAX_INCIDENTS),
-      autoHealedCount: state.autoHealedCount + (autoHealed ? 1 : 0),
-      subsystems: setArea(subsystem, severity),
-      activeBanner: input.showBanner === false ? state.activeBanner : incident,
-    });
+    if (repeats.isRepeat(fingerprintOf(input), at)) return null;
+    const stamp = { id: `gd_${at}_${randomId(random)}`, at, pageId: store.get().activePageContract.id, fallbackMessage: GENERIC_NOTICE };
+    const incident = incidentFrom(input, stamp);
+    store.update((state) => withIncident(state, incident, input.showBanner !== false));
     return incident;
   }
 
@@ -235,8 +129,8 @@ export function createGuardian(deps: GuardianDeps): Guardian {
         autoHealed: true,
         message: incidentText('storageCorruption', { n: healed }),
       });
-    } else if (healed === 0 && state.subsystems.storage !== 'healthy') {
-      set({ subsystems: setArea('storage', 'healthy') });
+    } else if (healed === 0) {
+      setArea('storage', 'healthy');
     }
     return { checked, healed };
   }
@@ -307,7 +201,7 @@ export function createGuardian(deps: GuardianDeps): Guardian {
   }
 
   function healViolations(): { issues: number; healed: number } {
-    const violations = findViolations(state.contextSnapshot ?? {});
+    const violations = findViolations(context);
     let healed = 0;
     for (const violation of violations) {
       let ran = false;
@@ -330,21 +224,17 @@ export function createGuardian(deps: GuardianDeps): Guardian {
         recordIncident({ code: violation.code, subsystem: 'invariants', severity: violation.severity, message: violation.message, detail: violation.detail, showBanner: false });
       }
     }
-    if (violations.length === 0 && state.subsystems.invariants !== 'healthy') set({ subsystems: setArea('invariants', 'healthy') });
+    if (violations.length === 0) setArea('invariants', 'healthy');
     return { issues: violations.length, healed };
   }
 
-  function syncContext(context: Partial<GuardianContext>, next?: HealHandlers): void {
+  function syncContext(next: Partial<GuardianContext>, nextHandlers?: HealHandlers): void {
     try {
-      if (next) handlers = next;
-      const lang = typeof context.currentLang === 'string' && context.currentLang ? context.currentLang.slice(0, 2).toLowerCase() : state.currentLang;
-      const contract = selectPageContract(context);
-      const changed = lang !== state.currentLang || contract.id !== state.activePageContract.id;
-      // Kept without notifying; an incident or the change below notifies.
-      state = { ...state, contextSnapshot: context, currentLang: lang, activePageContract: contract };
-      const before = state;
+      if (nextHandlers) handlers = nextHandlers;
+      context = next;
+      // Screens hear of a new page or language; the same page again tells nobody.
+      store.update((state) => withContext(state, next));
       healViolations();
-      if (changed && state === before) set({});
     } catch {
       // a sync that fails leaves the previous state
     }
@@ -358,36 +248,8 @@ export function createGuardian(deps: GuardianDeps): Guardian {
     }
   }
 
-  async function checkApi(base: string): Promise<{ ok: boolean; detail: string }> {
-    const fetcher = deps.fetch;
-    if (!fetcher) return { ok: false, detail: 'Offline / CORS' };
-    const controller = typeof AbortController === 'undefined' ? null : new AbortController();
-    let timedOut = false;
-    let timer: unknown = null;
-    const timeout = new Promise<'timeout'>((resolve) => {
-      timer = deps.setTimeout(() => {
-        timedOut = true;
-        controller?.abort();
-        resolve('timeout');
-      }, API_CHECK_TIMEOUT_MS);
-    });
-    try {
-      const answer = await Promise.race([
-        fetcher(`${base.replace(/\/+$/, '')}/api/app-config`, { method: 'GET', headers: { Accept: 'application/json' }, ...(controller ? { signal: controller.signal } : {}) }),
-        timeout,
-      ]);
-      if (answer === 'timeout') return { ok: false, detail: 'Timeout' };
-      const reachable = answer.ok || answer.status === 304 || answer.status === 404;
-      return { ok: reachable, detail: `HTTP ${answer.status}` };
-    } catch {
-      return { ok: false, detail: timedOut ? 'Timeout' : 'Offline / CORS' };
-    } finally {
-      deps.clearTimeout(timer);
-    }
-  }
-
   async function runFullSystemDiagnostic(options: { apiBaseUrl?: string } = {}): Promise<Diagnostic> {
-    set({ isDiagnosing: true });
+    store.update(diagnosing);
     const checks: DiagnosticCheck[] = [];
     try {
       const scan = scanAndHealStorage({ silentIfClean: true });
@@ -399,7 +261,7 @@ export function createGuardian(deps: GuardianDeps): Guardian {
       }
       checks.push({ id: 'storage', ok: probeOk, healed: scan.healed, label: incidentText('checkStorage', { checked: scan.checked, repaired: scan.healed }) });
 
-      const contract = state.activePageContract;
+      const contract = store.get().activePageContract;
       const buttons = countButtons();
       checks.push({ id: 'page_buttons', ok: true, healed: 0, label: incidentText('checkButtons', { title: contract.title, count: buttons }) });
 
@@ -411,8 +273,8 @@ export function createGuardian(deps: GuardianDeps): Guardian {
         label: incidentText('checkInvariants', { issues: invariants.issues, healed: invariants.healed }),
       });
 
-      const api = await checkApi(options.apiBaseUrl ?? deps.apiBaseUrl);
-      set({ subsystems: setArea('api', api.ok ? 'healthy' : 'warning') });
+      const api = await checkApiReachable(deps.fetch, options.apiBaseUrl ?? deps.apiBaseUrl, deps);
+      setArea('api', api.ok ? 'healthy' : 'warning');
       checks.push({ id: 'api_gateway', ok: api.ok, healed: 0, label: incidentText(api.ok ? 'checkApiReachable' : 'checkApiUnreachable', { detail: api.detail }) });
     } catch {
       // a step that failed leaves the checks found so far
@@ -423,7 +285,7 @@ export function createGuardian(deps: GuardianDeps): Guardian {
       totalHealed: checks.reduce((sum, check) => sum + check.healed, 0),
       checks,
     };
-    set({ lastDiagnostic: diagnostic, isDiagnosing: false });
+    store.update((state) => diagnosed(state, diagnostic));
     return diagnostic;
   }
 
@@ -520,20 +382,14 @@ export function createGuardian(deps: GuardianDeps): Guardian {
     win.addEventListener(OPEN_GUARDIAN_EVENT, () => openDrawer());
   }
 
-  const openDrawer = () => {
-    if (!state.drawerOpen) set({ drawerOpen: true });
-  };
-  const closeDrawer = () => {
-    if (state.drawerOpen) set({ drawerOpen: false });
-  };
-  const toggleDrawer = () => set({ drawerOpen: !state.drawerOpen });
+  const openDrawer = () => store.update((state) => withDrawer(state, true));
+  const closeDrawer = () => store.update((state) => withDrawer(state, false));
+  const toggleDrawer = () => store.update((state) => withDrawer(state, !state.drawerOpen));
 
   return {
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => void listeners.delete(listener);
-    },
-    getSnapshot: () => state,
+    get: store.get,
+    getSnapshot: store.get,
+    subscribe: store.subscribe,
     recordIncident,
     scanAndHealStorage,
     freeTransientStorageQuota,
@@ -547,21 +403,17 @@ export function createGuardian(deps: GuardianDeps): Guardian {
     openDrawer,
     closeDrawer,
     toggleDrawer,
-    dismissBanner: () => {
-      if (state.activeBanner) set({ activeBanner: null });
-    },
+    dismissBanner: () => store.update(withoutBanner),
     clearIncidents() {
       try {
         deps.localStore.remove(LEGACY_INCIDENTS_KEY);
       } catch {
         // nothing to remove
       }
-      lastSeen.clear();
-      set({ incidents: [], autoHealedCount: 0, activeBanner: null, subsystems: allHealthy() });
+      repeats.clear();
+      store.update(cleared);
     },
-    setSubsystemStatus(area, status) {
-      if (DIAGNOSTICS_AREAS.includes(area)) set({ subsystems: setArea(area, status) });
-    },
+    setSubsystemStatus: setArea,
     reloadForFreshBundle,
     repairLocalState,
     handleRenderCrash,

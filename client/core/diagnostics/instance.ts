@@ -3,6 +3,7 @@ import { createBundleReloader, watchPreloadFailures } from './moduleLoadFailure'
 import { buildConfig, buildId } from '../buildConfig';
 import { API_BASE, freeTransientStorageQuota, HOST_KIND, PLATFORM_NAME, scanAndHealStorage } from '../runtime';
 import { localStore, sessionStore } from '../storage/safeStorage';
+import { currentHost } from '../store/host';
 import { CLIENT_VERSION } from '../env/compareVersions';
 import { isBusyForReload } from '../env/idle';
 import { createErrorReporter, keepaliveSend } from './errorReport';
@@ -22,14 +23,12 @@ const bundleReloader = createBundleReloader({
 });
 
 export const guardian: Guardian = createGuardian({
-  now: () => Date.now(),
+  ...currentHost(),
   localStore,
   sessionStore,
   reloader: bundleReloader,
   apiBaseUrl: API_BASE,
   fetch: (url, init) => globalThis.fetch(url, init),
-  setTimeout: (fn, ms) => globalThis.setTimeout(fn, ms),
-  clearTimeout: (handle) => globalThis.clearTimeout(handle as ReturnType<typeof setTimeout>),
   countEnabledButtons: () => (typeof document === 'undefined' ? 0 : document.querySelectorAll('button:not([disabled])').length),
 });
 

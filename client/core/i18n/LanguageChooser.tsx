@@ -1,5 +1,6 @@
 import { useEffect, useRef, useState } from 'preact/hooks';
-import { getInterfaceLanguage, setInterfaceLanguage, subscribeInterfaceLanguage } from './interfaceLanguage';
+import { useStore } from '../store/useStore';
+import { getInterfaceLanguage, interfaceLanguage, setInterfaceLanguage } from './interfaceLanguage';
 import { LANGUAGE_CHOICES, type InterfaceLanguage, type LocalizedText } from './languages';
 import { coreMessage } from './coreMessages';
 import { useMessagesArrival } from './useMessages';
@@ -29,10 +30,9 @@ export interface LanguageChooserProps {
 
 /** The first-start screen: one card per interface language; choosing one switches at once. */
 export function LanguageChooser({ onStore, onDone, setTimer = (callback, ms) => window.setTimeout(callback, ms) }: LanguageChooserProps) {
-  const [lang, setLang] = useState(getInterfaceLanguage());
+  const lang = useStore(interfaceLanguage);
   const [chosen, setChosen] = useState(false);
   const cards = useRef<(HTMLButtonElement | null)[]>([]);
-  useEffect(() => subscribeInterfaceLanguage(setLang), []);
   useEffect(() => {
     cards.current[LANGUAGE_CHOICES.findIndex((choice) => choice.code === getInterfaceLanguage())]?.focus();
   }, []);

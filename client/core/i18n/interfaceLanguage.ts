@@ -1,23 +1,19 @@
+import { createStore, type Readable } from '../store/createStore';
 import { DEFAULT_LANGUAGE, isInterfaceLanguage, normalizeLanguage, type InterfaceLanguage } from './languages';
 
 // The language the interface shows now, for the whole page. All screens observe it.
-let current: InterfaceLanguage = DEFAULT_LANGUAGE;
-const listeners = new Set<(lang: InterfaceLanguage) => void>();
+const store = createStore<InterfaceLanguage>(DEFAULT_LANGUAGE, { name: 'i18n' });
+
+/** The interface language as a store: `useStore(interfaceLanguage)` draws again when it changes. */
+export const interfaceLanguage: Readable<InterfaceLanguage> = { get: store.get, subscribe: store.subscribe };
 
 export function getInterfaceLanguage(): InterfaceLanguage {
-  return current;
+  return store.get();
 }
 
+/** Switches the language; listeners hear only of a real change, and a failing one is logged. */
 export function setInterfaceLanguage(lang: InterfaceLanguage): void {
-  if (lang === current) return;
-  current = lang;
-  for (const listener of [...listeners]) {
-    try {
-      listener(lang);
-    } catch (error) {
-      console.error('[i18n] a language listener failed', error);
-    }
-  }
+  store.set(lang);
 }
 
 /** Switches the active language at once for all screens; unknown codes become Japanese. */
@@ -28,8 +24,7 @@ export function setLanguage(code: unknown): InterfaceLanguage {
 }
 
 export function subscribeInterfaceLanguage(listener: (lang: InterfaceLanguage) => void): () => void {
-  listeners.add(listener);
-  return () => listeners.delete(listener);
+  return store.subscribe(listener);
 }
 
 /** The page's `lang` query parameter when it is one of the seven codes exactly. */

@@ -1,4 +1,6 @@
 import type { SafeStorage } from '../storage/safeStorage';
+import { createStore, type Readable } from '../store/createStore';
+import type { Host } from '../store/host';
 import { STORAGE_KEYS } from '../storage/storageKeys';
 import { isOn, type FeatureSwitch } from './featureSwitches';
 import { EMPTY_REMOTE_CONTENT, readRemoteContent, type RemoteContent } from './remoteContent';
@@ -8,26 +10,19 @@ export const CONTENT_FETCH_TIMEOUT_MS = 8_000;
 /** Coming back to a hidden page fetches again when the last fetch is at least this old. */
 export const CONTENT_RESUME_AFTER_MS = 30_000;
 
-export interface RemoteContentDeps {
+export interface RemoteContentDeps
+  extends Pick<Host, 'now' | 'setTimeout' | 'clearTimeout' | 'setInterval' | 'clearInterval' | 'isVisible' | 'onVisibilityChange'> {
   /** GET `/api/content` through the request pipeline, with the given abort signal. */
   readonly request: (signal: AbortSignal) => Promise<Response>;
   readonly sessionStorage: SafeStorage;
-  readonly now: () => number;
-  readonly setTimeout: (callback: () => void, ms: number) => unknown;
-  readonly clearTimeout: (handle: unknown) => void;
-  readonly setInterval: (callback: () => void, ms: number) => unknown;
-  readonly clearInterval: (handle: unknown) => void;
-  readonly isVisible: () => boolean;
-  /** Calls back when the page's visibility changes; answers the function that stops it. */
-  readonly onVisibilityChange: (callback: () => void) => () => void;
   /** More work for each polling round (the notification list joins here). */
   readonly onRound?: () => unknown;
 }
 
-export interface RemoteContentService {
+export interface RemoteContentService extends Readable<RemoteContent> {
+  /** The same as `get()`. */
   current(): RemoteContent;
   isOn(key: FeatureSwitch | (string & {})): boolean;
-  subscribe(listener: (content: RemoteContent) => void): () => void;
   /** Fetches now; a fetch already in flight is joined unless forced. Never throws. */
   refresh(options?: { force?: boolean }): Promise<void>;
   /** Fetches at once, then every 60 s while the page is visible. */
@@ -39,31 +34,20 @@ export interface RemoteContentService {
 
 export function createRemoteContentService(deps: RemoteContentDeps): RemoteContentService {
   const stored = deps.sessionStorage.read(STORAGE_KEYS.REMOTE_CONTENT);
-  let content: RemoteContent = EMPTY_REMOTE_CONTENT;
+  let initial: RemoteContent = EMPTY_REMOTE_CONTENT;
   if (stored) {
     try {
-      content = readRemoteContent(JSON.parse(stored)) ?? EMPTY_REMOTE_CONTENT;
+      initial = readRemoteContent(JSON.parse(stored)) ?? EMPTY_REMOTE_CONTENT;
     } catch {
-      content = EMPTY_REMOTE_CONTENT;
+      initial = EMPTY_REMOTE_CONTENT;
     }
   }
-  const listeners = new Set<(content: RemoteContent) => void>();
+  const content = createStore(initial, { name: 'content' });
   let inFlight: Promise<void> | null = null;
   let latest = 0;
   let lastStarted: number | null = null;
   let interval: unknown = null;
   let stopVisibility: (() => void) | null = null;
-
-  const publish = (next: RemoteContent) => {
-    content = next;
-    for (const listener of listeners) {
-      try {
-        listener(next);
-      } catch (error) {
-        console.error('[content] listener failed', error);
-      }
-    }
-  };
 
   async function fetchOnce(ticket: number): Promise<void> {
     const controller = new AbortController();
@@ -76,7 +60,7 @@ export function createRemoteContentService(deps: RemoteContentDeps): RemoteConte
       const next = readRemoteContent(body);
       if (!next || ticket !== latest) return;
       deps.sessionStorage.write(STORAGE_KEYS.REMOTE_CONTENT, text);
-      publish(next);
+      content.set(next);
     } catch {
       // unreachable, timed out or unreadable: the last good copy stays in force
     } finally {
@@ -105,12 +89,10 @@ export function createRemoteContentService(deps: RemoteContentDeps): RemoteConte
   };
 
   return {
-    current: () => content,
-    isOn: (key) => isOn(content.flags, key),
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
+    get: content.get,
+    current: content.get,
+    isOn: (key) => isOn(content.get().flags, key),
+    subscribe: content.subscribe,
     refresh,
     start() {
       if (interval !== null) return;

@@ -1,5 +1,6 @@
 import { createContext, type ComponentChildren } from 'preact';
-import { useContext, useEffect, useMemo, useState } from 'preact/hooks';
+import { useContext, useEffect, useMemo } from 'preact/hooks';
+import { useStore } from '../store/useStore';
 import { browserAuthEnvironment, createAuthStateController, type AuthContextValue, type AuthEnvironment } from './authState';
 import type { AdminViewApi, AuthServiceApi } from './contracts';
 
@@ -19,16 +20,8 @@ export function AuthProvider({ service, adminView, environment, children }: Auth
     () => createAuthStateController({ ...(environment ?? browserAuthEnvironment()), service, adminView }),
     [service, adminView, environment],
   );
-  const [state, setState] = useState(controller.getState);
-  useEffect(() => {
-    const unsubscribe = controller.subscribe(setState);
-    setState(controller.getState());
-    const stop = controller.start();
-    return () => {
-      stop();
-      unsubscribe();
-    };
-  }, [controller]);
+  const state = useStore(controller);
+  useEffect(() => controller.start(), [controller]);
 
   const value = useMemo<AuthContextValue>(
     () => ({

@@ -1,7 +1,9 @@
 // Sign-in, registration, refresh, current user, sign-out and account switching over the token
 // store. Every step after an await compares the session epoch and the user id with their values
 // before it, and drops its result when either changed: a late answer never lands in another
-// account's session.
+// account's session. Reading answers (authAnswers.ts), the rules of a change of session
+// (sessionChange.ts), the cross-window refresh lock (refreshCoordination.ts) and the clean-up of
+// an account's local state (accountCleanup.ts) live beside it.
 import { checkEmailExists as checkAddress } from '../account/emailCodes';
 import { requestWithin } from '../api/requestWithin';
 import { clearLegacyLockout } from '../account/legacyLockout';
@@ -9,27 +11,29 @@ import { ApiError } from '../api/apiError';
 import { API_ENDPOINTS } from '../api/endpoints';
 import type { RequestOptions } from '../api/pipeline';
 import type { DeviceMetadata } from '../env/deviceIdentity';
-import { draftKey, removeAnonymousDrafts } from '../storage/draftKeys';
+import { draftKey } from '../storage/draftKeys';
 import { sanitizeProfileDraft } from '../storage/profileDraft';
 import { readJson, type SafeStorage } from '../storage/safeStorage';
-import { AUTH_REFRESH_LOCK, STORAGE_KEYS } from '../storage/storageKeys';
+import type { Host } from '../store/host';
+import { createAccountCleanup } from './accountCleanup';
+import { restorePendingPosts, type AccountStateRegistry } from './accountState';
 import { applyAuthResponse, type AuthResponseSink } from './applyAuthResponse';
-import {
-  FEED_FILTER_SESSION_KEYS,
-  purgeAccountClientState,
-  restorePendingPosts,
-  type AccountStateRegistry,
-} from './accountState';
+import { readBody, roleMismatch, sessionOfAnswer, signInError } from './authAnswers';
 import { AuthError, AuthTimeoutError } from './authErrors';
 import type { AdminViewApi, AuthResult, AuthServiceApi, LogoutOptions, SavedAccount, ServerSession, SessionUser } from './contracts';
-import { isPlaceholderToken, PREVIEW_TOKEN, PROACTIVE_REFRESH_SKEW_MS } from './placeholderTokens';
+import { isPlaceholderToken, PROACTIVE_REFRESH_SKEW_MS } from './placeholderTokens';
+import { createRefreshCoordination, type LockManagerLike } from './refreshCoordination';
 import { matchesSavedAccount, savedAccountKey } from './savedAccounts';
+import { isSignedInAccount, isUserSwitch, provisionalUser, signInTokenFields, type PreviousSession } from './sessionChange';
+import { createSessionRefresh } from './sessionRefresh';
 import type { SessionHooks } from './sessionHooks';
 import { isTerminalAuthFailure } from './terminalFailure';
 import type { TokenStore } from './tokenStore';
-import { companyTypeOf, isRecord, text, userFromAnswer, userIdOf, type JsonRecord } from './userRecord';
+import { isRecord, text, userFromAnswer, userIdOf, type JsonRecord } from './userRecord';
 
 export { FEED_FILTER_SESSION_KEYS } from './accountState';
+export { roleMismatch, signInError } from './authAnswers';
+export { ROTATED_MARKER_PREFIX, type LockManagerLike } from './refreshCoordination';
 export { SESSION_EXPIRED_EVENT } from './sessionHooks';
 export { TERMINAL_REFRESH_CODES, isTerminalAuthFailure } from './terminalFailure';
 
@@ -38,41 +42,7 @@ export const REFRESH_TIMEOUT_MS = 8_000;
 export const LOGIN_FAILED_MESSAGE = "Login muvaffaqiyatsiz bo'ldi";
 export const REGISTER_FAILED_MESSAGE = "Ro'yxatdan o'tishda xatolik yuz berdi";
 
-/** The part of the Web Locks API the refresh uses. */
-export interface LockManagerLike {
-  /** Runs `callback` holding the exclusive lock `name`. */
-  request<T>(name: string, callback: () => Promise<T>): Promise<T>;
-  /** Holds the shared lock `name` until the answered release is called; resolves once granted. */
-  hold?(name: string): Promise<() => void>;
-  /** Names of the locks held now, by any window. */
-  heldNames?(): Promise<string[]>;
-}
-
-/**
- * Marks a refresh token as rotated for every window. Local storage reaches other windows
- * asynchronously (in Chromium each window process keeps its own copy), so a window that takes
- * the refresh lock right after another one rotated may still read the old token; sending it
- * would count as reuse and end the session. The lock manager answers consistently: the
- * rotating window holds a lock named after the old token's fingerprint before it lets go of
- * the refresh lock.
- */
-export const ROTATED_MARKER_PREFIX = `${AUTH_REFRESH_LOCK}:rotated:`;
-const ROTATION_MARKERS_KEPT = 4;
-const ROTATION_VISIBLE_POLL_MS = 20;
-const ROTATION_VISIBLE_LIMIT_MS = 3_000;
-
-async function fingerprint(token: string): Promise<string> {
-  const subtle = globalThis.crypto?.subtle;
-  if (subtle) {
-    const digest = new Uint8Array(await subtle.digest('SHA-256', new TextEncoder().encode(token)));
-    return [...digest.slice(0, 12)].map((b) => b.toString(16).padStart(2, '0')).join('');
-  }
-  let hash = 0x811c9dc5;
-  for (let i = 0; i < token.length; i += 1) hash = Math.imul(hash ^ token.charCodeAt(i), 0x01000193) >>> 0;
-  return hash.toString(16);
-}
-
-export interface AuthServiceDeps {
+export interface AuthServiceDeps extends Pick<Host, 'setTimeout' | 'clearTimeout'> {
   readonly store: TokenStore;
   /** The request pipeline's authorised request. */
   readonly request: (url: string, options?: RequestOptions) => Promise<Response>;
@@ -84,68 +54,17 @@ export interface AuthServiceDeps {
   readonly local: SafeStorage;
   readonly session: SafeStorage;
   readonly registry: AccountStateRegistry;
-  readonly setTimeout: (callback: () => void, ms: number) => unknown;
-  readonly clearTimeout: (handle: unknown) => void;
   readonly dispatchWindowEvent: (name: string) => void;
   readonly deleteDatabase: (name: string) => void;
   /** Console line with the subsystem tag; never given a secret. */
   readonly log: (message: string, detail?: unknown) => void;
 }
 
-interface Body {
-  record: JsonRecord;
-  /** False when the answer was not a JSON record. */
-  parsed: boolean;
-}
-
-async function readBody(response: Response): Promise<Body> {
-  try {
-    const raw = await response.text();
-    const value = raw ? (JSON.parse(raw) as unknown) : null;
-    return isRecord(value) ? { record: value, parsed: true } : { record: {}, parsed: false };
-  } catch {
-    return { record: {}, parsed: false };
-  }
-}
-
-/** The error a failed sign-in or registration raises, with what the server told. */
-export function signInError(body: JsonRecord, status: number, defaultMessage: string): AuthError {
-  const code = text(body.code);
-  const upper = code?.toUpperCase();
-  return new AuthError(text(body.message) ?? text(body.error) ?? defaultMessage, {
-    status,
-    ...(code ? { code } : {}),
-    ...(upper === 'SUSPENDED' ? { until: body.until, reason: body.reason } : {}),
-    ...(upper === 'ROLE_MISMATCH' ? { actualRole: text(body.actualRole), actualCompanyType: text(body.actualCompanyType) } : {}),
-  });
-}
-
-/**
- * The role the person chose on the sign-in screen against the account: a different role, or a
- * school signing in as a plain company (and the other way round), is refused.
- */
-export function roleMismatch(user: SessionUser, role: string | undefined, companyType: string | undefined): AuthError | null {
-  const actualRole = text(user.role);
-  const actualCompanyType = companyTypeOf(user);
-  const fields = { status: 403, code: 'ROLE_MISMATCH', ...(actualRole ? { actualRole } : {}), ...(actualCompanyType ? { actualCompanyType } : {}) };
-  if (role && actualRole !== role) return new AuthError('Selected role does not match account role', fields);
-  if (role === 'company' && companyType && actualRole === 'company') {
-    const actualType = actualCompanyType ?? 'logistics';
-    if ((companyType === 'driving_school') !== (actualType === 'driving_school')) {
-      return new AuthError('Selected company type does not match account company type', fields);
-    }
-  }
-  return null;
-}
-
-const expiryOf = (value: unknown): string | number | undefined => (typeof value === 'string' && value) || (typeof value === 'number' && Number.isFinite(value)) ? (value as string | number) : undefined;
-
 export type AuthService = ReturnType<typeof createAuthService>;
 
 export function createAuthService(deps: AuthServiceDeps) {
-  const { store, adminView, local, session } = deps;
+  const { store, adminView, local } = deps;
   const url = (path: string) => `${deps.apiBase}${path}`;
-  let refreshFlight: Promise<boolean | undefined> | null = null;
 
   const ownSession = () => !adminView.isAdminViewActive() && !adminView.isSessionTabLocked();
 
@@ -165,98 +84,11 @@ export function createAuthService(deps: AuthServiceDeps) {
     );
   }
 
-  const markers: (() => void)[] = [];
+  const coordination = createRefreshCoordination(deps.locks, deps);
+  const { withRefreshLock, markRotated, rotatedElsewhere, untilVisible } = coordination;
+  const { clearFeedFilterSessionState, purgeActiveAccountClientState, clearVisitorState } = createAccountCleanup({ ...deps, ownSession });
 
-  async function markRotated(oldToken: string): Promise<void> {
-    if (!deps.locks?.hold) return;
-    try {
-      markers.push(await deps.locks.hold(`${ROTATED_MARKER_PREFIX}${await fingerprint(oldToken)}`));
-      while (markers.length > ROTATION_MARKERS_KEPT) markers.shift()?.();
-    } catch {
-      // without the marker, the other windows still see the rotation once storage catches up
-    }
-  }
-
-  async function rotatedElsewhere(token: string): Promise<boolean> {
-    if (!deps.locks?.heldNames) return false;
-    try {
-      const names = await deps.locks.heldNames();
-      return names.includes(`${ROTATED_MARKER_PREFIX}${await fingerprint(token)}`);
-    } catch {
-      return false;
-    }
-  }
-
-  /** Waits until this window's storage shows what `read` expects; false when it never does. */
-  async function untilVisible(read: () => boolean): Promise<boolean> {
-    for (let waited = 0; waited <= ROTATION_VISIBLE_LIMIT_MS; waited += ROTATION_VISIBLE_POLL_MS) {
-      if (read()) return true;
-      await new Promise<void>((resolve) => deps.setTimeout(resolve, ROTATION_VISIBLE_POLL_MS));
-    }
-    return read();
-  }
-
-  /** Runs `work` under the cross-window refresh lock where there is one. */
-  async function withRefreshLock<T>(work: () => Promise<T>): Promise<T> {
-    if (!deps.locks) return work();
-    let started = false;
-    try {
-      return await deps.locks.request(AUTH_REFRESH_LOCK, () => {
-        started = true;
-        return work();
-      });
-    } catch (error) {
-      if (started) throw error;
-      return work();
-    }
-  }
-
-  function clearFeedFilterSessionState(): void {
-    for (const key of FEED_FILTER_SESSION_KEYS) session.remove(key);
-  }
-
-  async function purgeActiveAccountClientState(userId: string | null, options: LogoutOptions & { accessToken?: string | null } = {}): Promise<void> {
-    if (!ownSession()) return;
-    const pushToken = local.read(STORAGE_KEYS.DEVICE_PUSH_TOKEN);
-    const bearer = options.accessToken;
-    if (pushToken && bearer && !isPlaceholderToken(bearer) && !store.isTokenExpired(bearer)) {
-      deps
-        .request(url(`/api/devices/${encodeURIComponent(pushToken)}`), { method: 'DELETE', headers: { Authorization: `Bearer ${bearer}` } })
-        .then(
-          (response) => void response.body?.cancel().catch(() => undefined),
-          (error: unknown) => deps.log('[auth] push registration removal failed', error instanceof Error ? error.message : error),
-        );
-    }
-    await purgeAccountClientState(
-      { local, session, registry: deps.registry, dispatchWindowEvent: deps.dispatchWindowEvent, deleteDatabase: deps.deleteDatabase, log: deps.log },
-      userId,
-      { keepSavedAccount: options.keepSavedAccount === true, clearUserDrafts: options.clearUserDrafts === true, savedAccountsExist: store.getSavedAccounts().length > 0 },
-    );
-  }
-
-  /** Before a sign-in on a device where nobody was signed in: the visitor's traces go. */
-  function clearVisitorState(): void {
-    removeAnonymousDrafts(local);
-    local.remove('tenvo_resume_draft');
-    for (const entry of deps.registry.entries()) {
-      try {
-        entry.clearVisitorState?.();
-      } catch (error) {
-        deps.log(`[auth] visitor clean-up of ${entry.owner} failed`, error instanceof Error ? error.message : error);
-      }
-    }
-  }
-
-  interface Previous {
-    user: SessionUser | null;
-    userId: string | null;
-    accessToken: string | null;
-    refreshToken: string | null;
-    sessionId: string | null;
-    refreshExpiresAt: string | null;
-  }
-
-  function notePrevious(): Previous {
+  function notePrevious(): PreviousSession {
     return {
       user: store.getStoredUser(),
       userId: store.currentUserId(),
@@ -268,7 +100,7 @@ export function createAuthService(deps: AuthServiceDeps) {
   }
 
   /** Keeps the account being left in the quick-switch list with its live server session. */
-  function keepInSavedList(previous: Previous): void {
+  function keepInSavedList(previous: PreviousSession): void {
     if (!previous.user || !previous.refreshToken) return;
     store.upsertSavedAccount(previous.user, {
       refreshToken: previous.refreshToken,
@@ -285,10 +117,7 @@ export function createAuthService(deps: AuthServiceDeps) {
     const { record: body } = await readBody(response);
     if (!response.ok) throw signInError(body, response.status, defaultMessage);
 
-    const token = text(body.token) ?? text(body.accessToken);
-    const refreshToken = text(body.refreshToken);
-    const sessionId = text(body.sessionId);
-    const refreshExpiresAt = expiryOf(body.refreshExpiresAt);
+    const { accessToken: token, refreshToken, sessionId, refreshExpiresAt } = sessionOfAnswer(body);
     const user = userFromAnswer(body);
     // A success without a token or a user is no sign-in; whatever session it opened is ended.
     const refused = !token || !user ? new AuthError(defaultMessage, { status: response.status, code: 'INVALID_AUTH_RESPONSE' }) : roleMismatch(user, role, companyType);
@@ -298,27 +127,21 @@ export function createAuthService(deps: AuthServiceDeps) {
     }
 
     const userId = userIdOf(user) ?? null;
-    const isUserSwitch = previous.userId !== null && (userId === null || userId !== previous.userId);
-    if (isUserSwitch) {
+    const switched = isUserSwitch(previous.userId, userId);
+    if (switched) {
       keepInSavedList(previous);
       await purgeActiveAccountClientState(previous.userId, { keepSavedAccount: true, clearUserDrafts: false, accessToken: previous.accessToken });
     } else if (previous.userId === null) {
       clearVisitorState();
     }
 
-    const hasRefreshData = refreshToken !== undefined || sessionId !== undefined;
-    store.setStoredTokens({
-      accessToken: token,
-      userId,
-      // A new session's refresh data replaces the old; another user's never carries over.
-      ...(hasRefreshData || isUserSwitch ? { refreshToken: refreshToken ?? null, sessionId: sessionId ?? null, refreshExpiresAt: refreshExpiresAt ?? null } : {}),
-    });
+    store.setStoredTokens(signInTokenFields({ accessToken: token, refreshToken, sessionId, refreshExpiresAt }, userId, switched));
     store.setStoredUser(user);
     store.upsertSavedAccount(user, { refreshToken, sessionId, refreshExpiresAt });
     store.clearPendingSignup();
     clearLegacyLockout(local, payload.email);
     if (userId) restorePendingPosts(local, userId);
-    store.broadcastAuthSync({ type: 'TOKENS_UPDATED', token, refreshToken, sessionId, userId: userId ?? undefined, isUserSwitch });
+    store.broadcastAuthSync({ type: 'TOKENS_UPDATED', token, refreshToken, sessionId, userId: userId ?? undefined, isUserSwitch: switched });
     await store.flushNativeSecrets();
     return { success: true, user, token, ...(refreshToken ? { refreshToken } : {}), ...(sessionId ? { sessionId } : {}) };
   }
@@ -336,99 +159,13 @@ export function createAuthService(deps: AuthServiceDeps) {
 
   // ---- refresh -----------------------------------------------------------------------------
 
-  async function runRefresh(): Promise<boolean | undefined> {
-    await store.ensureNativeTokensHydrated();
-    const noted = store.getStoredRefreshTokenValue();
-    if (!noted) return false;
-    const userId = store.currentUserId();
-    const epoch = store.getAuthSessionEpoch();
-    const sameUser = () => store.currentUserId() === userId;
-    const stale = () => store.getAuthSessionEpoch() !== epoch || !sameUser();
-
-    return withRefreshLock(async () => {
-      await store.reloadNativeSecrets();
-      let current = store.getStoredRefreshTokenValue();
-      if (current === noted && (await rotatedElsewhere(noted))) {
-        // Rotated by another window whose write has not reached this one yet: never resend it.
-        if (!(await untilVisible(() => store.getStoredRefreshTokenValue() !== noted))) return undefined;
-        current = store.getStoredRefreshTokenValue();
-      }
-      if (!current) return false;
-      if (!sameUser()) return undefined;
-      if (current !== noted) {
-        // Another window rotated while this one waited for the lock.
-        store.setStoredTokens({ accessToken: store.getStoredToken(), refreshToken: current }, { preserveEpoch: true });
-        return true;
-      }
-      if (store.getAuthSessionEpoch() !== epoch) return undefined;
-
-      let response: Response;
-      try {
-        response = await authCall(API_ENDPOINTS.REFRESH_TOKEN, { refreshToken: current, ...deps.deviceMetadata() }, REFRESH_TIMEOUT_MS);
-      } catch (error) {
-        deps.log('Refresh token transient network error:', error instanceof Error ? error.message : error);
-        return undefined;
-      }
-      if (stale()) return undefined;
-
-      if (response.ok) {
-        const { record: body, parsed } = await readBody(response);
-        if (stale()) return undefined;
-        const accessToken = text(body.token) ?? text(body.accessToken);
-        // A garbled answer is the server's trouble, not a verdict on the session.
-        if (!parsed || !accessToken) {
-          deps.log('[auth] refresh answer without a token; keeping the session');
-          return undefined;
-        }
-        const refreshToken = text(body.refreshToken) ?? current;
-        if (refreshToken !== current) await markRotated(current);
-        const sessionId = text(body.sessionId);
-        const refreshExpiresAt = expiryOf(body.refreshExpiresAt);
-        store.setStoredTokens({ accessToken, refreshToken, ...(sessionId ? { sessionId } : {}), ...(refreshExpiresAt !== undefined ? { refreshExpiresAt } : {}) }, { preserveEpoch: true });
-        const user = store.getStoredUser();
-        if (user) store.upsertSavedAccount(user, { refreshToken, ...(sessionId ? { sessionId } : {}), ...(refreshExpiresAt !== undefined ? { refreshExpiresAt } : {}), preserveLastUsedAt: true });
-        store.broadcastAuthSync({ type: 'TOKENS_UPDATED', token: accessToken, refreshToken, sessionId, userId: userId ?? undefined, isUserSwitch: false });
-        // The next window to take the lock reads the keyring: it must hold the new token.
-        await store.flushNativeSecrets();
-        return true;
-      }
-
-      const replaced = store.getStoredRefreshTokenValue();
-      if (replaced && replaced !== current && store.getStoredToken() && sameUser()) return true;
-      if (response.status === 429 || response.status >= 500) return undefined;
-      const { record: body } = await readBody(response);
-      if (stale()) return undefined;
-      if (isTerminalAuthFailure(response.status, body.code) || response.status === 400) return false;
-      return undefined;
-    });
-  }
-
-  /** True: renewed; false: the session is over; undefined: not now. One flight per window. */
-  function refreshAccessToken(): Promise<boolean | undefined> {
-    if (!ownSession()) return Promise.resolve(undefined);
-    if (refreshFlight) return refreshFlight;
-    const flight = runRefresh()
-      .catch((error: unknown) => {
-        deps.log('[auth] refresh failed', error instanceof Error ? error.message : error);
-        return undefined;
-      })
-      .finally(() => {
-        if (refreshFlight === flight) refreshFlight = null;
-      });
-    refreshFlight = flight;
-    return flight;
-  }
-
-  /** False only when the session is over; a refresh that cannot run now keeps it. */
-  async function ensureFreshAccessToken(skewMs = PROACTIVE_REFRESH_SKEW_MS): Promise<boolean> {
-    if (adminView.isAdminViewActive()) return true;
-    await store.ensureNativeTokensHydrated();
-    const token = store.getStoredToken();
-    if (token === PREVIEW_TOKEN) return true;
-    if (token && !store.isTokenExpired(token, skewMs)) return true;
-    if (store.getStoredRefreshTokenValue()) return (await refreshAccessToken()) !== false;
-    return token !== null;
-  }
+  const { refreshAccessToken, ensureFreshAccessToken } = createSessionRefresh({
+    store,
+    adminView,
+    coordination,
+    refreshCall: (body) => authCall(API_ENDPOINTS.REFRESH_TOKEN, { ...body, ...deps.deviceMetadata() }, REFRESH_TIMEOUT_MS),
+    log: deps.log,
+  });
 
   // ---- current user ------------------------------------------------------------------------
 
@@ -531,14 +268,7 @@ export function createAuthService(deps: AuthServiceDeps) {
   }
 
   /** The user shown until the server answers: the entry and its locally kept profile draft. */
-  function provisionalUser(entry: SavedAccount): SessionUser {
-    const draft = sanitizeProfileDraft(readJson(local, draftKey('profile', entry.userId)));
-    const user: SessionUser = { id: entry.userId, email: entry.email, fullName: entry.fullName, role: entry.role, profileData: { ...draft } };
-    if (entry.companyName) user.companyName = entry.companyName;
-    if (entry.avatar) user.avatar = entry.avatar;
-    if (entry.companyType && user.profileData) user.profileData.companyType = entry.companyType;
-    return user;
-  }
+  const provisionalUserOf = (entry: SavedAccount): SessionUser => provisionalUser(entry, sanitizeProfileDraft(readJson(local, draftKey('profile', entry.userId))));
 
   const networkSwitchError = () => new AuthError('Network unavailable while switching account', { code: 'NETWORK_ERROR' });
 
@@ -555,7 +285,7 @@ export function createAuthService(deps: AuthServiceDeps) {
     store.bumpAuthSessionEpoch();
     const previous = notePrevious();
     const entryKey = savedAccountKey(entry);
-    const sameAccount = previous.userId !== null && (previous.userId.toLowerCase() === entryKey || (text(previous.user?.email)?.toLowerCase() ?? '') === entryKey);
+    const sameAccount = isSignedInAccount(previous, entryKey);
 
     const switched = await withRefreshLock(async () => {
       await store.reloadNativeSecrets();
@@ -587,20 +317,21 @@ export function createAuthService(deps: AuthServiceDeps) {
         }
         throw networkSwitchError();
       }
-      const accessToken = text(body.token) ?? text(body.accessToken);
+      const answer = sessionOfAnswer(body);
+      const accessToken = answer.accessToken;
       if (!parsed || !accessToken) throw networkSwitchError();
-      if (text(body.refreshToken) && text(body.refreshToken) !== refreshToken) await markRotated(refreshToken);
+      if (answer.refreshToken && answer.refreshToken !== refreshToken) await markRotated(refreshToken);
 
       if (sameAccount) clearFeedFilterSessionState();
       else await purgeActiveAccountClientState(live.userId, { keepSavedAccount: true, clearUserDrafts: false, accessToken: live.accessToken });
 
       const next = {
-        refreshToken: text(body.refreshToken) ?? refreshToken,
-        sessionId: text(body.sessionId) ?? fresh.sessionId ?? null,
-        refreshExpiresAt: expiryOf(body.refreshExpiresAt) ?? fresh.refreshExpiresAt ?? null,
+        refreshToken: answer.refreshToken ?? refreshToken,
+        sessionId: answer.sessionId ?? fresh.sessionId ?? null,
+        refreshExpiresAt: answer.refreshExpiresAt ?? fresh.refreshExpiresAt ?? null,
       };
       store.setStoredTokens({ accessToken, ...next, userId: fresh.userId || null });
-      const provisional = provisionalUser(fresh);
+      const provisional = provisionalUserOf(fresh);
       store.setStoredUser(provisional);
       store.upsertSavedAccount(provisional, next);
       await store.flushNativeSecrets();

@@ -1,4 +1,6 @@
 import { localStore, type SafeStorage } from '../storage/safeStorage';
+import { createStore, type Readable } from '../store/createStore';
+import { currentHost, type Host } from '../store/host';
 import type { AdminViewApi, AuthResult, AuthServiceApi, AuthSyncMessage, SavedAccount, SessionUser } from './contracts';
 import { sessionExpiredNotice, type SessionExpiredNotice } from './sessionExpiredNotice';
 import { SESSION_EXPIRED_EVENT } from './sessionHooks';
@@ -43,17 +45,12 @@ export interface EventSource {
   removeEventListener(type: string, listener: (event: Event) => void): void;
 }
 
-export interface AuthEnvironment {
+export interface AuthEnvironment
+  extends Pick<Host, 'isVisible' | 'onVisibilityChange' | 'setInterval' | 'clearInterval' | 'setTimeout' | 'clearTimeout'> {
   readonly localStorage: SafeStorage;
   readonly notice: SessionExpiredNotice;
   /** The window: `online`, `tenvo:app-state` and `tenvo:session-expired` arrive here. */
   readonly events: EventSource | null;
-  isVisible(): boolean;
-  onVisibilityChange(callback: () => void): () => void;
-  setInterval(callback: () => void, ms: number): unknown;
-  clearInterval(handle: unknown): void;
-  setTimeout(callback: () => void, ms: number): unknown;
-  clearTimeout(handle: unknown): void;
 }
 
 export interface AuthStateDeps extends AuthEnvironment {
@@ -61,9 +58,9 @@ export interface AuthStateDeps extends AuthEnvironment {
   readonly adminView: AdminViewApi;
 }
 
-export interface AuthStateController extends AuthOperations {
+export interface AuthStateController extends AuthOperations, Readable<AuthStateSnapshot> {
+  /** The same as `get()`. */
   getState(): AuthStateSnapshot;
-  subscribe(listener: (state: AuthStateSnapshot) => void): () => void;
   /** Starts the first check, revalidation and the listeners; answers what stops them. */
   start(): () => void;
 }
@@ -78,7 +75,6 @@ export function userIdOf(user: SessionUser | null | undefined): string | null {
 
 export function createAuthStateController(deps: AuthStateDeps): AuthStateController {
   const { service, adminView, notice } = deps;
-  const listeners = new Set<(state: AuthStateSnapshot) => void>();
 
   // Bumped by everything that changes who is (or is not) signed in here; an asynchronous step
   // that started before the bump has its result dropped.
@@ -100,19 +96,23 @@ export function createAuthStateController(deps: AuthStateDeps): AuthStateControl
   const initialUser = () => (locked() || !hasAnyToken() ? null : usable(service.getStoredUser()));
   if (!locked() && !adminView.isAdminViewActive()) deps.localStorage.remove(LEGACY_GUEST_SESSION_KEY);
   const first = initialUser();
-  let state: AuthStateSnapshot = {
-    user: first,
-    userRole: roleOf(first, null),
-    isAuthenticated: first !== null,
-    isLoading: true,
-    savedAccounts: savedAccounts(),
-  };
+  const store = createStore<AuthStateSnapshot>(
+    {
+      user: first,
+      userRole: roleOf(first, null),
+      isAuthenticated: first !== null,
+      isLoading: true,
+      savedAccounts: savedAccounts(),
+    },
+    { name: 'auth' },
+  );
 
-  const set = (patch: Partial<AuthStateSnapshot>) => {
-    const next = { ...state, ...patch };
-    state = { ...next, isAuthenticated: next.user !== null };
-    for (const listener of listeners) listener(state);
-  };
+  // Signed in exactly when there is a user.
+  const set = (patch: Partial<AuthStateSnapshot>) =>
+    store.update((state) => {
+      const next = { ...state, ...patch };
+      return { ...next, isAuthenticated: next.user !== null };
+    });
   const adopt = (user: SessionUser | null | undefined, roleHint: string | null = null) => {
     const kept = usable(user);
     set({ user: kept, userRole: roleOf(kept, roleHint), isLoading: false, savedAccounts: savedAccounts() });
@@ -153,7 +153,7 @@ export function createAuthStateController(deps: AuthStateDeps): AuthStateControl
   // signs out on a refused current-user call without telling this window).
   const overtaken = (): SessionUser | null => {
     if (!hasAnyToken()) empty();
-    return state.user;
+    return store.get().user;
   };
 
   async function refreshUser(): Promise<SessionUser | null> {
@@ -167,7 +167,7 @@ export function createAuthStateController(deps: AuthStateDeps): AuthStateControl
     } catch {
       // without the native store the tokens in Web Storage still count
     }
-    if (started !== generation) return state.user;
+    if (started !== generation) return store.get().user;
     if (!hasAnyToken()) {
       empty();
       return null;
@@ -191,7 +191,7 @@ export function createAuthStateController(deps: AuthStateDeps): AuthStateControl
     if (!user && hasAnyToken()) user = service.getStoredUser();
     if (!hasAnyToken()) user = null;
     adopt(user);
-    return state.user;
+    return store.get().user;
   }
 
   let revalidating = false;
@@ -238,7 +238,7 @@ export function createAuthStateController(deps: AuthStateDeps): AuthStateControl
       return;
     }
     if (message.type !== 'TOKENS_UPDATED') return;
-    const switched = message.isUserSwitch === true || (!!message.userId && message.userId !== userIdOf(state.user));
+    const switched = message.isUserSwitch === true || (!!message.userId && message.userId !== userIdOf(store.get().user));
     if (!switched) {
       set({ savedAccounts: savedAccounts() });
       return;
@@ -250,11 +250,9 @@ export function createAuthStateController(deps: AuthStateDeps): AuthStateControl
   }
 
   return {
-    getState: () => state,
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => void listeners.delete(listener);
-    },
+    get: store.get,
+    getState: store.get,
+    subscribe: store.subscribe,
     start() {
       const stops: (() => void)[] = [];
       const listen = (type: string, listener: (event: Event) => void) => {
@@ -330,7 +328,7 @@ export function createAuthStateController(deps: AuthStateDeps): AuthStateControl
     async updateProfile(changes) {
       const t = ticket();
       const user = await service.updateCurrentUser(changes);
-      if (user && hasAnyToken() && stillCurrent(t)) adopt(user, state.userRole);
+      if (user && hasAnyToken() && stillCurrent(t)) adopt(user, store.get().userRole);
       return user;
     },
   };
@@ -338,20 +336,10 @@ export function createAuthStateController(deps: AuthStateDeps): AuthStateControl
 
 /** The page's own window, document, storage and timers. */
 export function browserAuthEnvironment(): AuthEnvironment {
-  const doc = typeof document === 'undefined' ? null : document;
   return {
+    ...currentHost(),
     localStorage: localStore,
     notice: sessionExpiredNotice,
     events: typeof window === 'undefined' ? null : window,
-    isVisible: () => !doc || doc.visibilityState === 'visible',
-    onVisibilityChange(callback) {
-      if (!doc) return () => undefined;
-      doc.addEventListener('visibilitychange', callback);
-      return () => doc.removeEventListener('visibilitychange', callback);
-    },
-    setInterval: (callback, ms) => globalThis.setInterval(callback, ms),
-    clearInterval: (handle) => globalThis.clearInterval(handle as ReturnType<typeof setInterval>),
-    setTimeout: (callback, ms) => globalThis.setTimeout(callback, ms),
-    clearTimeout: (handle) => globalThis.clearTimeout(handle as ReturnType<typeof setTimeout>),
   };
 }

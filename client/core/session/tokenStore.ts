@@ -1,13 +1,17 @@
 // Where the session lives on this device: tokens, the current user, the saved accounts, the
 // cross-window channel and the counters that let asynchronous steps notice a changed identity.
 // No network here. Refresh tokens go to the desktop keyring (or the mobile secure store) when
-// one is injected and works, else to local storage.
+// one is injected and works (keyringMirror.ts), else to local storage.
 import type { SafeStorage } from '../storage/safeStorage';
 import { AUTH_SYNC_CHANNEL, STORAGE_KEYS } from '../storage/storageKeys';
-import type { AdminViewApi, AuthSyncMessage, BiometricApi, BiometricReason, NativeSecretStore, SavedAccount, SessionUser } from './contracts';
+import type { AdminViewApi, AuthSyncMessage, BiometricApi, NativeSecretStore, SavedAccount, SessionUser } from './contracts';
+import { afterSyncMessage } from './crossWindowSync';
 import { decodeJwtExpMs } from './jwt';
+import { createKeyringMirror, type SecretMode } from './keyringMirror';
 import { clearPendingSignup, loadPendingSignup, savePendingSignup, type PendingSignup } from './pendingSignup';
 import { isSessionTokenExpired, needsProactiveRefresh, PREVIEW_TOKEN } from './placeholderTokens';
+import { createSavedAccountLock } from './savedAccountLock';
+import { joinSavedTokens, splitSavedTokens } from './savedAccountTokens';
 import { matchesSavedAccount, parseSavedAccounts, savedAccountKey, upsertSavedAccountList, type SavedAccountOptions } from './savedAccounts';
 import { isRecord, userIdOf, withoutPassword } from './userRecord';
 
@@ -40,11 +44,7 @@ export interface StoredTokenFields {
   userId?: string | null;
 }
 
-export type BiometricLockResult = { ok: true; enabled: boolean } | { ok: false; reason: BiometricReason };
-export type BiometricUnlockResult = { ok: true } | { ok: false; reason: BiometricReason };
-
-/** Where refresh tokens live: not yet known (keyring not asked), local storage, or the keyring. */
-type SecretMode = 'unknown' | 'local' | 'native';
+export type { BiometricLockResult, BiometricUnlockResult } from './savedAccountLock';
 
 export type TokenStore = ReturnType<typeof createTokenStore>;
 
@@ -53,14 +53,6 @@ export function createTokenStore(deps: TokenStoreDeps) {
   let epoch = 0;
   let writeSequence = 0;
   let lastUserId: string | null = null;
-  let mode: SecretMode = deps.secretStore ? 'unknown' : 'local';
-  // Authoritative while the keyring is in use; its writes trail behind.
-  let liveRefresh: string | null = null;
-  let savedTokens: Record<string, string> = {};
-  let hydration: Promise<void> | null = null;
-  let flushChain: Promise<void> = Promise.resolve();
-  let flushQueued = false;
-  let written: { refresh: string | null; saved: string | null } = { refresh: null, saved: null };
 
   const viewActive = () => adminView.isAdminViewActive();
   const tabLocked = () => adminView.isSessionTabLocked();
@@ -71,115 +63,14 @@ export function createTokenStore(deps: TokenStoreDeps) {
     writeSequence += 1;
   };
 
-  // ---- keyring -----------------------------------------------------------------------------
-
-  async function writeSecrets(): Promise<void> {
-    const store = deps.secretStore;
-    if (!store || mode !== 'native') return;
-    const refresh = liveRefresh;
-    const saved = Object.keys(savedTokens).length ? JSON.stringify(savedTokens) : null;
-    if (refresh !== written.refresh) {
-      const ok = await (refresh ? store.set(STORAGE_KEYS.REFRESH_TOKEN, refresh) : store.remove(STORAGE_KEYS.REFRESH_TOKEN)).catch(() => false);
-      if (ok) {
-        written = { ...written, refresh };
-        local.remove(STORAGE_KEYS.REFRESH_TOKEN);
-      } else if (refresh && refresh === liveRefresh) {
-        // The next start must not wake up with a rotated-away token: keep a copy that the
-        // next hydration moves into the keyring.
-        local.write(STORAGE_KEYS.REFRESH_TOKEN, refresh);
-        deps.log('[session] keyring write failed; the refresh token is kept in local storage until it works');
-      }
-    }
-    if (saved !== written.saved) {
-      const ok = await (saved ? store.set(STORAGE_KEYS.SAVED_ACCOUNT_TOKENS, saved) : store.remove(STORAGE_KEYS.SAVED_ACCOUNT_TOKENS)).catch(() => false);
-      if (ok) written = { ...written, saved };
-      else deps.log('[session] keyring write of saved accounts failed; retried with the next change');
-    }
-  }
-
-  /** Serialised: the keyring always ends with the latest values, however writes interleave. */
-  function flushSecrets(): Promise<void> {
-    if (flushQueued) return flushChain;
-    flushQueued = true;
-    flushChain = flushChain.then(async () => {
-      flushQueued = false;
-      await writeSecrets();
-    });
-    return flushChain;
-  }
-
-  const parseTokenRecord = (raw: string | null): Record<string, string> => {
-    if (!raw) return {};
-    try {
-      const value = JSON.parse(raw) as unknown;
-      if (!isRecord(value)) return {};
-      return Object.fromEntries(Object.entries(value).filter((pair): pair is [string, string] => typeof pair[1] === 'string' && pair[1] !== ''));
-    } catch {
-      return {};
-    }
-  };
-
-  async function hydrate(): Promise<void> {
-    const store = deps.secretStore;
-    if (!store || mode !== 'unknown' || !ownSession()) return;
-    let available = false;
-    try {
-      available = await store.available();
-    } catch {
-      available = false;
-    }
-    if (!available) {
-      mode = 'local';
-      deps.log('[session] keyring unavailable; refresh tokens stay in local storage');
-      return;
-    }
-    let storedRefresh: string | null = null;
-    let storedSaved: Record<string, string> = {};
-    try {
-      storedRefresh = await store.get(STORAGE_KEYS.REFRESH_TOKEN);
-      storedSaved = parseTokenRecord(await store.get(STORAGE_KEYS.SAVED_ACCOUNT_TOKENS));
-    } catch {
-      deps.log('[session] keyring read failed; refresh tokens stay in local storage');
-      mode = 'local';
-      return;
-    }
-    written = { refresh: storedRefresh, saved: Object.keys(storedSaved).length ? JSON.stringify(storedSaved) : null };
-    // Synchronous from here on: whatever local storage holds now was written after the keyring
-    // was last right (an older build, a failed keyring write, a write before this hydration),
-    // so it wins and moves into the keyring.
-    const localRefresh = local.read(STORAGE_KEYS.REFRESH_TOKEN);
-    liveRefresh = localRefresh || storedRefresh || null;
-    const list = parseSavedAccounts(local.read(STORAGE_KEYS.SAVED_ACCOUNTS));
-    savedTokens = { ...storedSaved };
-    for (const entry of list) if (entry.refreshToken) savedTokens[savedAccountKey(entry)] = entry.refreshToken;
-    mode = 'native';
-    local.remove(STORAGE_KEYS.REFRESH_TOKEN);
-    if (list.some((entry) => entry.refreshToken)) writeSavedList(list);
-    await flushSecrets();
-  }
-
-  /** Loads keyring tokens once; later calls wait for the same load. */
-  function ensureNativeTokensHydrated(): Promise<void> {
-    hydration ??= hydrate().catch(() => undefined);
-    return hydration;
-  }
-
-  /** Re-reads the keyring (another window may have rotated); our own queued writes win. */
-  async function reloadNativeSecrets(): Promise<void> {
-    const store = deps.secretStore;
-    if (!store || mode !== 'native' || flushQueued) return;
-    await flushChain;
-    try {
-      const refresh = await store.get(STORAGE_KEYS.REFRESH_TOKEN);
-      const saved = parseTokenRecord(await store.get(STORAGE_KEYS.SAVED_ACCOUNT_TOKENS));
-      if (flushQueued) return;
-      if (refresh) liveRefresh = refresh;
-      savedTokens = { ...saved };
-      written = { refresh, saved: Object.keys(saved).length ? JSON.stringify(saved) : null };
-    } catch {
-      // keep what memory holds
-    }
-  }
+  const keyring = createKeyringMirror({
+    secretStore: deps.secretStore,
+    local,
+    ownSession,
+    rewriteSavedList: (list) => writeSavedList(list),
+    log: deps.log,
+  });
+  const native = () => keyring.mode() === 'native';
 
   // ---- tokens ------------------------------------------------------------------------------
 
@@ -191,14 +82,12 @@ export function createTokenStore(deps: TokenStoreDeps) {
 
   function getStoredRefreshTokenValue(): string | null {
     if (!ownSession()) return null;
-    return mode === 'native' ? liveRefresh : local.read(STORAGE_KEYS.REFRESH_TOKEN) || null;
+    return native() ? keyring.refreshToken() : local.read(STORAGE_KEYS.REFRESH_TOKEN) || null;
   }
 
   function writeRefreshToken(value: string | null): void {
-    if (mode === 'native') {
-      liveRefresh = value;
-      void flushSecrets();
-    } else if (value) local.write(STORAGE_KEYS.REFRESH_TOKEN, value);
+    if (native()) keyring.setRefreshToken(value);
+    else if (value) local.write(STORAGE_KEYS.REFRESH_TOKEN, value);
     else local.remove(STORAGE_KEYS.REFRESH_TOKEN);
   }
 
@@ -274,18 +163,10 @@ export function createTokenStore(deps: TokenStoreDeps) {
   // ---- saved accounts ----------------------------------------------------------------------
 
   function writeSavedList(list: SavedAccount[]): void {
-    if (mode === 'native') {
-      const keep: Record<string, string> = {};
-      const stripped = list.map((entry) => {
-        const { refreshToken, ...rest } = entry;
-        const key = savedAccountKey(entry);
-        const token = refreshToken ?? savedTokens[key];
-        if (token) keep[key] = token;
-        return rest;
-      });
-      savedTokens = keep;
-      local.write(STORAGE_KEYS.SAVED_ACCOUNTS, JSON.stringify(stripped));
-      void flushSecrets();
+    if (native()) {
+      const split = splitSavedTokens(list, keyring.savedTokens());
+      keyring.setSavedTokens(split.tokens);
+      local.write(STORAGE_KEYS.SAVED_ACCOUNTS, JSON.stringify(split.list));
     } else {
       local.write(STORAGE_KEYS.SAVED_ACCOUNTS, JSON.stringify(list));
     }
@@ -295,12 +176,7 @@ export function createTokenStore(deps: TokenStoreDeps) {
   function getSavedAccounts(): SavedAccount[] {
     if (!ownSession()) return [];
     const list = parseSavedAccounts(local.read(STORAGE_KEYS.SAVED_ACCOUNTS));
-    if (mode !== 'native') return list;
-    return list.map((entry) => {
-      const { refreshToken: _ignored, ...rest } = entry;
-      const token = savedTokens[savedAccountKey(entry)];
-      return token ? { ...rest, refreshToken: token } : rest;
-    });
+    return native() ? joinSavedTokens(list, keyring.savedTokens()) : list;
   }
 
   function findSavedAccount(idOrEmail: string): SavedAccount | undefined {
@@ -331,40 +207,15 @@ export function createTokenStore(deps: TokenStoreDeps) {
       const { refreshToken: _r, sessionId: _s, ...rest } = entry;
       return rest;
     });
-    if (mode === 'native') {
-      const entry = list.find((e) => matchesSavedAccount(e, idOrEmail));
-      if (entry) delete savedTokens[savedAccountKey(entry)];
+    const entry = list.find((e) => matchesSavedAccount(e, idOrEmail));
+    if (native() && entry) {
+      const { [savedAccountKey(entry)]: _forgotten, ...rest } = keyring.savedTokens();
+      keyring.setSavedTokens(rest);
     }
     writeSavedList(list);
   }
 
-  // ---- biometric lock ----------------------------------------------------------------------
-
-  function isBiometricSupported(): Promise<boolean> {
-    return deps.biometric.isBiometricSupported().catch(() => false);
-  }
-
-  async function setAccountBiometricLock(idOrEmail: string, enabled: boolean): Promise<BiometricLockResult> {
-    const entry = findSavedAccount(idOrEmail);
-    if (!entry) return { ok: false, reason: 'account_not_found' };
-    if (!enabled) {
-      upsertSavedAccount({ ...entry } as SessionUser, { biometricEnabled: null, biometricCredentialId: null, preserveLastUsedAt: true });
-      return { ok: true, enabled: false };
-    }
-    const created = await deps.biometric.createCredential(entry).catch(() => ({ ok: false as const, reason: 'cancelled' as const }));
-    if (!created.ok) return { ok: false, reason: created.reason === 'unsupported' ? 'unsupported' : 'cancelled' };
-    if (!findSavedAccount(idOrEmail)) return { ok: false, reason: 'account_not_found' };
-    upsertSavedAccount({ ...entry } as SessionUser, { biometricEnabled: true, biometricCredentialId: created.credentialId, preserveLastUsedAt: true });
-    return { ok: true, enabled: true };
-  }
-
-  async function verifyAccountBiometricUnlock(entry: SavedAccount): Promise<BiometricUnlockResult> {
-    if (!entry.biometricEnabled) return { ok: true };
-    if (!entry.biometricCredentialId) return { ok: false, reason: 'biometric_unavailable' };
-    const result = await deps.biometric.verifyCredential(entry.biometricCredentialId).catch(() => ({ ok: false as const, reason: 'biometric_failed' as const }));
-    if (result.ok) return { ok: true };
-    return { ok: false, reason: result.reason === 'unsupported' || result.reason === 'biometric_unavailable' ? 'biometric_unavailable' : 'biometric_failed' };
-  }
+  const lock = createSavedAccountLock({ biometric: deps.biometric, find: findSavedAccount, upsert: upsertSavedAccount });
 
   // ---- cross-window ------------------------------------------------------------------------
 
@@ -374,18 +225,11 @@ export function createTokenStore(deps: TokenStoreDeps) {
   function onMessage(data: unknown): void {
     if (!isRecord(data) || typeof data.type !== 'string') return;
     const message = data as unknown as AuthSyncMessage;
-    if (message.type === 'SIGNED_OUT' || message.type === 'LOGOUT') {
-      if (mode === 'native') liveRefresh = null;
-      lastUserId = null;
-      epoch += 1;
-    } else if (message.type === 'TOKENS_UPDATED') {
-      if (typeof message.refreshToken === 'string' && message.refreshToken && mode === 'native') liveRefresh = message.refreshToken;
-      const userId = typeof message.userId === 'string' && message.userId ? message.userId : null;
-      if (message.isUserSwitch === true || (userId && lastUserId && userId !== lastUserId)) epoch += 1;
-      if (userId) lastUserId = userId;
-    } else {
-      return;
-    }
+    const outcome = afterSyncMessage({ epoch, lastUserId }, message);
+    if (!outcome) return;
+    ({ epoch, lastUserId } = outcome.marks);
+    // The other window wrote the keyring itself.
+    if (native() && outcome.refreshToken !== undefined) keyring.adoptRefreshToken(outcome.refreshToken);
     for (const listener of [...listeners]) {
       try {
         listener(message);
@@ -463,19 +307,19 @@ export function createTokenStore(deps: TokenStoreDeps) {
     upsertSavedAccount,
     removeSavedAccount,
     forgetSavedAccountSession,
-    isBiometricSupported,
-    setAccountBiometricLock,
-    verifyAccountBiometricUnlock,
+    isBiometricSupported: lock.isSupported,
+    setAccountBiometricLock: lock.setLock,
+    verifyAccountBiometricUnlock: lock.verifyUnlock,
     // cross-window
     broadcastAuthSync,
     subscribeAuthSync,
     // keyring
-    hydrateFromNativeStorage: hydrate,
-    ensureNativeTokensHydrated,
-    reloadNativeSecrets,
+    hydrateFromNativeStorage: keyring.hydrate,
+    ensureNativeTokensHydrated: keyring.ensureHydrated,
+    reloadNativeSecrets: keyring.reload,
     /** Resolves when the keyring holds what memory holds. */
-    flushNativeSecrets: () => (deps.secretStore && mode === 'native' ? flushSecrets() : Promise.resolve()),
-    secretMode: (): SecretMode => mode,
+    flushNativeSecrets: keyring.flush,
+    secretMode: (): SecretMode => keyring.mode(),
     // registration in progress
     savePendingSignup: (record: Record<string, unknown>) => savePendingSignup(local, record, deps.now()),
     loadPendingSignup: (): PendingSignup | null => loadPendingSignup(local, deps.now()),

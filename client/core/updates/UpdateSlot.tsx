@@ -1,9 +1,10 @@
 // The update banner and the settings entry as the main frame shows them, wired to the client's
 // one update service.
-import { useEffect, useState } from 'preact/hooks';
+import { useState } from 'preact/hooks';
 import { lazyScreen } from '../screens/lazyScreen';
 import { useRemoteContent } from '../remote/useRemoteContent';
-import { getInterfaceLanguage, subscribeInterfaceLanguage } from '../i18n/interfaceLanguage';
+import { interfaceLanguage } from '../i18n/interfaceLanguage';
+import { useStore } from '../store/useStore';
 import { readAppConfig } from '../remote/appConfig';
 import type { RemoteContentService } from '../remote/remoteContentService';
 import { appConfig } from '../runtime';
@@ -15,16 +16,9 @@ import { DOWNLOAD_PAGE, UPDATE_HOST, UPDATE_PLATFORM, UPDATE_PUSH_PLATFORM, upda
 
 const SettingsOverlay = lazyScreen('SettingsOverlay', () => import('./SettingsOverlay'));
 
-
-function useLanguage() {
-  const [lang, setLang] = useState(getInterfaceLanguage());
-  useEffect(() => subscribeInterfaceLanguage(setLang), []);
-  return lang;
-}
-
 export function UpdateSlot({ content }: { content: RemoteContentService }) {
   const remote = useRemoteContent(content);
-  const lang = useLanguage();
+  const lang = useStore(interfaceLanguage);
   const config = readAppConfig(remote.appConfig) ?? appConfig.current();
   return (
     <UpdateBanner
@@ -44,7 +38,7 @@ export function UpdateSlot({ content }: { content: RemoteContentService }) {
 
 /** The header's settings button and the small settings page it opens. */
 export function SettingsEntry() {
-  const lang = useLanguage();
+  const lang = useStore(interfaceLanguage);
   const [open, setOpen] = useState(false);
   return (
     <>

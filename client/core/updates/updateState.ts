@@ -1,3 +1,5 @@
+import { createStore, type Readable } from '../store/createStore';
+
 export type UpdateStatus =
   | 'idle'
   | 'checking'
@@ -44,34 +46,20 @@ export const INITIAL_UPDATE_STATE: UpdateState = {
 
 export type UpdateListener = (state: UpdateState) => void;
 
-export interface UpdateStore {
-  get(): UpdateState;
-  /** Merges the change and tells every subscriber; a subscriber that throws is skipped. */
+export interface UpdateStore extends Readable<UpdateState> {
+  /** Merges the change and tells every subscriber; a subscriber that throws is logged and skipped. */
   set(change: Partial<UpdateState>): UpdateState;
-  subscribe(listener: UpdateListener): () => void;
 }
 
 export function createUpdateStore(initial: UpdateState = INITIAL_UPDATE_STATE): UpdateStore {
-  let state = initial;
-  const listeners = new Set<UpdateListener>();
+  // One broken screen must not stop the others from hearing about the update.
+  const store = createStore(initial, { name: 'updates' });
   return {
-    get: () => state,
+    get: store.get,
     set(change) {
-      state = { ...state, ...change };
-      for (const listener of [...listeners]) {
-        try {
-          listener(state);
-        } catch {
-          // One broken screen must not stop the others from hearing about the update.
-        }
-      }
-      return state;
+      store.update((state) => ({ ...state, ...change }));
+      return store.get();
     },
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => {
-        listeners.delete(listener);
-      };
-    },
+    subscribe: store.subscribe,
   };
 }

@@ -1,31 +1,26 @@
 // The jobs tab: the feed store's listings searched, filtered and sorted, ten cards at a time,
-// with the filter drawer, the "new jobs" pill and the job map.
+// with the filter drawer, the "new jobs" pill and the job map. The tab's state and its
+// transitions are in feedViewState.ts, what it shows for them in feedScreen.ts; this component
+// draws and runs the effects (storage, position, paging, scrolling).
 import { lazy, Suspense } from 'preact/compat';
-import { useCallback, useEffect, useMemo, useRef, useState } from 'preact/hooks';
+import { useCallback, useEffect, useMemo, useReducer, useRef } from 'preact/hooks';
 import type { InterfaceLanguage } from '../../core/i18n/languages';
 import { sessionStore, type SafeStorage } from '../../core/storage/safeStorage';
 import type { JobFeedStore } from '../feed/jobFeedStore';
 import { useJobFeed } from '../feed/useJobFeed';
 import type { JobListing } from '../listings/jobListing';
-import type { GeoPosition } from '../search/locationFilter';
 import type { FeedApplication, FeedUser } from './cardRules';
 import { FeedCard, SkeletonCard, type CardHandlers } from './FeedCard';
-import {
-  applyFeedFilter,
-  createFeedFilter,
-  DEFAULT_FILTERS,
-  idleFilterReasons,
-  isFilterActive,
-  type FeedFilterContext,
-  type FeedFilterState,
-  type UserRoleName,
-} from './feedFilter';
+import { applyFeedFilter, createFeedFilter, type FeedFilterContext, type FeedFilterState, type UserRoleName } from './feedFilter';
 import { feedText } from './feedMessages';
+import { feedScreen } from './feedScreen';
+import { feedViewReducer, radiusNeedsPosition, startNeedsPosition, startView } from './feedViewState';
 import { FilterDrawer } from './FilterDrawer';
 import { activeFilterChips } from './filterChips';
-import { nextVisibleCount, PAGE_STEP, pagingDecision, SENTINEL_MARGIN_PX } from './feedPaging';
-import { requestPosition, type LocationState } from './geolocation';
+import { requestPosition } from './geolocation';
 import { DRIVER_FEED_FILTERS_KEY, readSavedFilters, startFilters, writeSavedFilters } from './savedFilters';
+import { useBlockedTargets } from './useBlockedTargets';
+import { useFeedPaging } from './useFeedPaging';
 import './driverFeed.css';
 
 const JobMap = lazy(() => import('./JobMap').then((m) => ({ default: m.JobMap })));
@@ -33,7 +28,7 @@ const JobMap = lazy(() => import('./JobMap').then((m) => ({ default: m.JobMap })
 /** The filter fields the application shell keeps across tab switches. */
 export type ShellFilterFields = Pick<FeedFilterState, 'searchQuery' | 'activeSegment' | 'selectedLicenses' | 'selectedBenefits' | 'minSalary' | 'selectedPrefecture'>;
 
-export const BLOCKED_TARGETS_EVENT = 'tenvo:blocked-targets-changed';
+export { BLOCKED_TARGETS_EVENT } from './useBlockedTargets';
 
 export interface DriverFeedProps {
   readonly store: JobFeedStore;
@@ -67,7 +62,6 @@ export interface DriverFeedProps {
   readonly onRequireAuth?: (action: string, job: JobListing) => boolean;
 }
 
-const NO_BLOCKS: ReadonlySet<string> = new Set();
 const noop = () => {};
 
 const shellFieldsOf = (s: FeedFilterState): ShellFilterFields => ({
@@ -84,27 +78,19 @@ export function DriverFeed(props: DriverFeedProps) {
   const session = props.session ?? sessionStore;
   const feed = useJobFeed(store);
   const jobs = props.jobs ?? feed.jobs;
-  const [filters, setFilters] = useState<FeedFilterState>(() => startFilters(readSavedFilters(session), props.shellFilters ?? {}));
-  const [visibleCount, setVisibleCount] = useState(PAGE_STEP);
-  const [drawerOpen, setDrawerOpen] = useState(false);
-  const [mapJob, setMapJob] = useState<JobListing | 'all' | null>(null);
-  const [position, setPosition] = useState<GeoPosition | null>(null);
-  const [locationState, setLocationState] = useState<LocationState>('idle');
-  const [blockedVersion, setBlockedVersion] = useState(0);
-  /** Grows on every reset: the drawer's sections start collapsed again. */
-  const [resetCount, setResetCount] = useState(0);
+  const [view, dispatch] = useReducer(feedViewReducer, null, () => startView(startFilters(readSavedFilters(session), props.shellFilters ?? {})));
+  const { filters, visibleCount, drawerOpen, mapJob, position, locationState, resetCount } = view;
   const listRef = useRef<HTMLDivElement>(null);
   const sentinelRef = useRef<HTMLDivElement>(null);
-  const loadAllAskedAt = useRef<number | null>(null);
   const drawerScroll = useRef(0);
   const filterButton = useRef<HTMLButtonElement>(null);
 
   // ---- filters -------------------------------------------------------------------------------
 
-  const update = useCallback((change: Partial<FeedFilterState>) => {
-    setFilters((current) => ({ ...current, ...change }));
-  }, []);
+  const update = useCallback((change: Partial<FeedFilterState>) => dispatch({ type: 'filter', change }), []);
+  const setMapJob = useCallback((job: JobListing | 'all' | null) => dispatch({ type: 'map', job }), []);
 
+  // Every change after the first drawing is kept for the session and handed to the shell.
   const firstRender = useRef(true);
   useEffect(() => {
     if (firstRender.current) {
@@ -113,47 +99,34 @@ export function DriverFeed(props: DriverFeedProps) {
     }
     writeSavedFilters(session, filters);
     props.onShellFiltersChange?.(shellFieldsOf(filters));
-    setVisibleCount(PAGE_STEP);
     if (listRef.current) listRef.current.scrollTop = 0;
   }, [filters]);
 
   const reset = useCallback(() => {
-    setFilters({ ...DEFAULT_FILTERS });
-    setResetCount((n) => n + 1);
+    dispatch({ type: 'reset' });
     session.remove(DRIVER_FEED_FILTERS_KEY);
   }, [session]);
 
-  // ---- blocked targets ------------------------------------------------------------------------
-
-  useEffect(() => {
-    const onChange = () => setBlockedVersion((n) => n + 1);
-    window.addEventListener(BLOCKED_TARGETS_EVENT, onChange);
-    return () => window.removeEventListener(BLOCKED_TARGETS_EVENT, onChange);
-  }, []);
-  const blocked = useMemo(() => props.blockedTargets?.() ?? NO_BLOCKS, [props.blockedTargets, blockedVersion]);
+  const blocked = useBlockedTargets(props.blockedTargets);
 
   // ---- distance -------------------------------------------------------------------------------
 
   const geolocation = props.geolocation === undefined ? (typeof navigator !== 'undefined' ? navigator.geolocation : null) : props.geolocation;
   const locate = useCallback(() => {
-    setLocationState('locating');
-    void requestPosition(geolocation).then((answer) => {
-      setLocationState(answer.state);
-      if (answer.position) setPosition(answer.position);
-    });
+    dispatch({ type: 'locating' });
+    void requestPosition(geolocation).then((answer) => dispatch({ type: 'located', answer }));
   }, [geolocation]);
 
   const chooseRadius = useCallback(
     (km: number) => {
       update({ selectedRadius: km });
-      if (km > 0 && !position && locationState !== 'locating') locate();
+      if (radiusNeedsPosition(view, km)) locate();
     },
-    [update, position, locationState, locate],
+    [update, view, locate],
   );
 
-  // A radius restored from the session needs a position too.
   useEffect(() => {
-    if (filters.selectedRadius > 0 && !position && locationState === 'idle') locate();
+    if (startNeedsPosition(view)) locate();
   }, []);
 
   // ---- the list -------------------------------------------------------------------------------
@@ -166,45 +139,11 @@ export function DriverFeed(props: DriverFeedProps) {
     return feed.pending.filter(test).length;
   }, [feed.pending, filters, context]);
 
-  const filterActive = isFilterActive(filters);
-  const wantsCompleteList = filterActive || filters.sortBy !== 'newest' || drawerOpen;
+  const screen = feedScreen({ feed, listed: jobs.length, filtered: filtered.length, visibleCount, filters, position, locationState, drawerOpen, loading: props.loading === true });
+  const { filterActive, wantsCompleteList, sentinelShown, idle, distancePaused } = screen;
 
-  useEffect(() => {
-    const action = pagingDecision({
-      wantsCompleteList,
-      visibleCount,
-      filteredCount: filtered.length,
-      loadedCount: feed.jobs.length,
-      hasMore: feed.hasMore,
-      status: feed.status,
-      loadAllAskedAt: loadAllAskedAt.current,
-    });
-    if (action === 'loadAllRemaining') {
-      loadAllAskedAt.current = feed.jobs.length;
-      void store.loadAllRemaining();
-    } else if (action === 'loadMore') void store.loadMore();
-  }, [wantsCompleteList, visibleCount, filtered.length, feed.jobs.length, feed.hasMore, feed.status, store]);
-  useEffect(() => {
-    if (!wantsCompleteList) loadAllAskedAt.current = null;
-  }, [wantsCompleteList]);
-
-  const showMore = useCallback(() => setVisibleCount((n) => nextVisibleCount(n)), []);
-  const sentinelShown = filtered.length > 0 && (filtered.length > visibleCount || feed.hasMore);
-
-  useEffect(() => {
-    const sentinel = sentinelRef.current;
-    if (!sentinel || typeof IntersectionObserver === 'undefined') return;
-    const observer = new IntersectionObserver(
-      (entries) => {
-        if (!entries.some((e) => e.isIntersecting)) return;
-        showMore();
-        if (store.getState().hasMore && !wantsCompleteList) void store.loadMore();
-      },
-      { root: listRef.current, rootMargin: `0px 0px ${SENTINEL_MARGIN_PX}px 0px` },
-    );
-    observer.observe(sentinel);
-    return () => observer.disconnect();
-  }, [filtered.length > visibleCount, sentinelShown, store, showMore, wantsCompleteList]);
+  const showMore = useCallback(() => dispatch({ type: 'showMore' }), []);
+  const retryPages = useFeedPaging({ store, feed, wantsCompleteList, visibleCount, filteredCount: filtered.length, sentinelShown, listRef, sentinelRef, showMore });
 
   // ---- the shell's scroll-to-top ----------------------------------------------------------------
 
@@ -212,8 +151,7 @@ export function DriverFeed(props: DriverFeedProps) {
   useEffect(() => {
     if (props.scrollToTopSignal === lastSignal.current) return;
     lastSignal.current = props.scrollToTopSignal;
-    setDrawerOpen(false);
-    setMapJob(null);
+    dispatch({ type: 'tabTapped' });
     listRef.current?.scrollTo({ top: 0, behavior: 'smooth' });
   }, [props.scrollToTopSignal]);
 
@@ -221,10 +159,10 @@ export function DriverFeed(props: DriverFeedProps) {
 
   const openDrawer = () => {
     drawerScroll.current = listRef.current?.scrollTop ?? 0;
-    setDrawerOpen(true);
+    dispatch({ type: 'drawer', open: true });
   };
   const closeDrawer = useCallback(() => {
-    setDrawerOpen(false);
+    dispatch({ type: 'drawer', open: false });
     requestAnimationFrame(() => {
       if (listRef.current) listRef.current.scrollTop = drawerScroll.current;
       filterButton.current?.focus();
@@ -250,12 +188,7 @@ export function DriverFeed(props: DriverFeedProps) {
 
   // ---- rendering ------------------------------------------------------------------------------
 
-  const idle = idleFilterReasons(filters, position);
-  const distancePaused = filters.selectedRadius > 0 && (locationState === 'denied' || locationState === 'unavailable');
   const shown = filtered.slice(0, visibleCount);
-  const storeEmptyLoading = feed.status === 'loading' && jobs.length === 0;
-  const skeleton = storeEmptyLoading || props.loading === true || (filtered.length === 0 && feed.hasMore && feed.status !== 'error');
-  const failed = feed.status === 'error' && jobs.length === 0;
   const chips = activeFilterChips(filters, lang, role);
   const isBusiness = role === 'company' || role === 'agency';
 
@@ -357,16 +290,13 @@ export function DriverFeed(props: DriverFeedProps) {
         </button>
       )}
 
-      {feed.status === 'error' && jobs.length > 0 && feed.hasMore && (
+      {screen.partialFailure && (
         <div class="tenvo-feed__partial" role="status">
           <span>{feedText(lang, 'partialLoad')}</span>
           <button
             type="button"
             class="tenvo-feed-button tenvo-feed-button--ghost"
-            onClick={() => {
-              loadAllAskedAt.current = null;
-              void (wantsCompleteList ? store.loadAllRemaining() : store.loadMore());
-            }}
+            onClick={retryPages}
           >
             {feedText(lang, 'retry')}
           </button>
@@ -374,7 +304,7 @@ export function DriverFeed(props: DriverFeedProps) {
       )}
 
       <div class="tenvo-feed__list" ref={listRef}>
-        {failed ? (
+        {screen.body === 'failed' ? (
           <div class="tenvo-feed__error" role="alert">
             <p class="tenvo-feed__error-title">{feedText(lang, feed.isOnline ? 'failedTitle' : 'offlineTitle')}</p>
             <p>{feedText(lang, 'failedHint')}</p>
@@ -382,13 +312,13 @@ export function DriverFeed(props: DriverFeedProps) {
               {feedText(lang, 'retry')}
             </button>
           </div>
-        ) : shown.length === 0 && skeleton ? (
+        ) : screen.body === 'skeleton' ? (
           <div class="tenvo-feed__skeletons" aria-busy="true" aria-label={feedText(lang, 'loading')}>
             <SkeletonCard />
             <SkeletonCard />
             <SkeletonCard />
           </div>
-        ) : shown.length === 0 ? (
+        ) : screen.body === 'empty' ? (
           <div class="tenvo-feed__empty">
             <p>{feedText(lang, 'noResults')}</p>
             {filterActive && (

@@ -2,10 +2,11 @@
 // pages on demand, every page on request, and a poll that keeps the shown list in step with the
 // server. One operation runs at a time (the busy flag): a load-all asked for meanwhile runs when
 // the current operation ends; a poll meanwhile is skipped.
+import { createStore, type Readable } from '../../core/store/createStore';
+import type { Host } from '../../core/store/host';
 import { idText, isRecord } from '../listings/fieldText';
 import { normalizeJobListing, type JobListing } from '../listings/jobListing';
 import { mergeListings } from '../listings/listingOrder';
-import type { FeedSurroundings } from './feedSurroundings';
 import type { RawRecord } from './listResult';
 import { nextSinceMark } from './sinceMark';
 import type { JobsApiService } from './tenvoJobsApiService';
@@ -24,7 +25,7 @@ export interface JobFeedState {
 }
 
 export interface JobFeedDeps
-  extends Pick<FeedSurroundings, 'now' | 'setInterval' | 'clearInterval' | 'isVisible' | 'onVisibilityChange' | 'isOnline' | 'onOnlineChange'> {
+  extends Pick<Host, 'now' | 'setInterval' | 'clearInterval' | 'isVisible' | 'onVisibilityChange' | 'isOnline' | 'onOnlineChange'> {
   readonly jobsApi: Pick<JobsApiService, 'fetchJobPage'>;
   /** The feed cache (`createListingStorage`). */
   readonly feedCache: { readFeedCache(): JobListing[]; writeFeedCache(jobs: readonly JobListing[]): boolean };
@@ -35,9 +36,9 @@ export interface JobFeedDeps
   readonly pollIntervalMs?: number;
 }
 
-export interface JobFeedStore {
+export interface JobFeedStore extends Readable<JobFeedState> {
+  /** The same as `get()`. */
   getState(): JobFeedState;
-  subscribe(listener: (state: JobFeedState) => void): () => void;
   readonly jobs: readonly JobListing[];
   readonly pending: readonly JobListing[];
   readonly pendingCount: number;
@@ -86,14 +87,17 @@ function normalizeAll(records: readonly RawRecord[]): JobListing[] {
 
 export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
   const pollMs = deps.pollIntervalMs ?? FEED_POLL_INTERVAL_MS;
-  let state: JobFeedState = {
-    jobs: deps.feedCache.readFeedCache(),
-    pending: [],
-    pendingCount: 0,
-    status: 'idle',
-    hasMore: false,
-    isOnline: deps.isOnline(),
-  };
+  const feed = createStore<JobFeedState>(
+    {
+      jobs: deps.feedCache.readFeedCache(),
+      pending: [],
+      pendingCount: 0,
+      status: 'idle',
+      hasMore: false,
+      isOnline: deps.isOnline(),
+    },
+    { name: 'feed' },
+  );
   let cursor: string | null = null;
   let since: string | null = null;
   let legacy = false;
@@ -103,21 +107,14 @@ export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
   let resume: PollResume | null = null;
   let resumeFailures = 0;
   let ended = false;
-  const listeners = new Set<(state: JobFeedState) => void>();
 
   function set(change: Partial<Omit<JobFeedState, 'pendingCount'>>): void {
     if (ended) return;
-    const jobsChanged = change.jobs !== undefined && change.jobs !== state.jobs;
+    const state = feed.get();
     const pending = change.pending ?? state.pending;
-    state = { ...state, ...change, pending, pendingCount: pending.length };
-    if (jobsChanged) deps.feedCache.writeFeedCache(state.jobs);
-    for (const listener of [...listeners]) {
-      try {
-        listener(state);
-      } catch (error) {
-        console.error('[feed] listener failed', error);
-      }
-    }
+    const next = { ...state, ...change, pending, pendingCount: pending.length };
+    if (next.jobs !== state.jobs) deps.feedCache.writeFeedCache(next.jobs);
+    feed.set(next);
   }
 
   async function loadAllLoop(): Promise<void> {
@@ -128,7 +125,7 @@ export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
       const page = await deps.jobsApi.fetchJobPage({ cursor: asked, limit: CATCH_UP_PAGE_SIZE });
       // A cursor the server already gave ends the loop: pages never repeat in a circle.
       cursor = page.nextCursor !== null && !used.has(page.nextCursor) ? page.nextCursor : null;
-      set({ hasMore: cursor !== null, jobs: mergeListings(state.jobs, normalizeAll(page.items)) });
+      set({ hasMore: cursor !== null, jobs: mergeListings(feed.get().jobs, normalizeAll(page.items)) });
     }
   }
 
@@ -174,7 +171,7 @@ export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
       const listings = normalizeAll(page.items);
       legacy = page.legacy;
       cursor = page.nextCursor;
-      since = nextSinceMark(since, page.serverTime, [...listings, ...state.jobs]);
+      since = nextSinceMark(since, page.serverTime, [...listings, ...feed.get().jobs]);
       resume = null;
       set({ hasMore: cursor !== null, jobs: mergeListings([], listings), pending: [] });
     }, 'refresh');
@@ -186,7 +183,7 @@ export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
       const asked: string = cursor ?? '';
       const page = await deps.jobsApi.fetchJobPage({ cursor: asked, limit: FIRST_PAGE_SIZE });
       cursor = page.nextCursor !== null && page.nextCursor !== asked ? page.nextCursor : null;
-      set({ hasMore: cursor !== null, jobs: mergeListings(state.jobs, normalizeAll(page.items)) });
+      set({ hasMore: cursor !== null, jobs: mergeListings(feed.get().jobs, normalizeAll(page.items)) });
     }, 'page');
   }
 
@@ -235,7 +232,7 @@ export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
       resume = { since: start.since, cursor: next, serverTime };
     } else {
       resume = null;
-      since = nextSinceMark(since, serverTime, [...normalizeAll(records), ...state.jobs]);
+      since = nextSinceMark(since, serverTime, [...normalizeAll(records), ...feed.get().jobs]);
     }
     return records;
   }
@@ -249,6 +246,7 @@ export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
       const listing = normalizeJobListing(record);
       latest.set(id, { withdrawn: isWithdrawn(record) || (listing !== null && isWithdrawnListing(listing)), listing });
     }
+    const state = feed.get();
     const shownIds = new Set(state.jobs.map((job) => job.id));
     const pendingIds = new Set(state.pending.map((job) => job.id));
     const removed = new Set<string>();
@@ -277,7 +275,7 @@ export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
   }
 
   function checkNew(): Promise<void> {
-    if (ended || busy || !state.isOnline || !deps.isVisible()) return Promise.resolve();
+    if (ended || busy || !feed.get().isOnline || !deps.isVisible()) return Promise.resolve();
     lastFetchAt = deps.now();
     return exclusive(async () => {
       if (!legacy && (since !== null || resume !== null)) {
@@ -286,13 +284,14 @@ export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
       }
       const page = await deps.jobsApi.fetchJobPage({ limit: CATCH_UP_PAGE_SIZE });
       const listings = normalizeAll(page.items);
-      since = nextSinceMark(since, page.serverTime, [...listings, ...state.jobs]);
+      since = nextSinceMark(since, page.serverTime, [...listings, ...feed.get().jobs]);
       applyChanges(page.items);
     }, 'poll');
   }
 
   function showPending(): void {
-    if (state.pending.length) set({ jobs: mergeListings(state.jobs, state.pending), pending: [] });
+    const { jobs, pending } = feed.get();
+    if (pending.length) set({ jobs: mergeListings(jobs, pending), pending: [] });
     deps.scrollToTop?.();
   }
 
@@ -306,28 +305,26 @@ export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
   });
 
   const store: JobFeedStore = {
-    getState: () => state,
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
+    get: feed.get,
+    getState: feed.get,
+    subscribe: feed.subscribe,
     get jobs() {
-      return state.jobs;
+      return feed.get().jobs;
     },
     get pending() {
-      return state.pending;
+      return feed.get().pending;
     },
     get pendingCount() {
-      return state.pendingCount;
+      return feed.get().pendingCount;
     },
     get hasMore() {
-      return state.hasMore;
+      return feed.get().hasMore;
     },
     get status() {
-      return state.status;
+      return feed.get().status;
     },
     get isOnline() {
-      return state.isOnline;
+      return feed.get().isOnline;
     },
     refresh,
     loadMore,
@@ -341,7 +338,6 @@ export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
       deps.clearInterval(interval);
       stopVisibility();
       stopOnline();
-      listeners.clear();
     },
   };
   void refresh();

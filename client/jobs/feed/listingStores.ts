@@ -2,11 +2,12 @@
 // runtime's request pipeline, local storage and window.
 import type { RequestOptions } from '../../core/api/pipeline';
 import type { SafeStorage } from '../../core/storage/safeStorage';
-import { announceCompanyAdsUpdated } from '../listings/listingSignals';
+import { browserHost, type Host } from '../../core/store/host';
+import { announceCompanyAdsUpdated, onCompanyAdsUpdated } from '../listings/listingSignals';
 import { createListingStorage } from '../listings/listingStorage';
 import { removeFromPublished } from '../listings/publishedListings';
 import type { DraftStore } from '../../core/storage/draftStore';
-import { browserSurroundings, type FeedSurroundings } from './feedSurroundings';
+import { scrollMainContentToTop } from './mainContent';
 import { createJobFeedStore, type JobFeedStore } from './jobFeedStore';
 import { createSchoolDirectoryStore, type SchoolDirectoryStore } from './schoolDirectoryStore';
 import { tenvoJobsApiService, type JobsApiService } from './tenvoJobsApiService';
@@ -20,8 +21,8 @@ export interface ListingStoresInput {
   /** True while the window shows another user: nothing is written to storage. */
   readonly blocked: () => boolean;
   readonly window: Window;
-  /** Tests and other hosts pass their own. */
-  readonly surroundings?: FeedSurroundings;
+  /** The window's clock, timers, visibility and online state; tests pass their own. */
+  readonly host?: Host;
 }
 
 export interface ListingStores {
@@ -38,24 +39,21 @@ let current: ListingStores | null = null;
 export function listingStores(input: ListingStoresInput): ListingStores {
   if (current) return current;
   const win = input.window;
-  const surroundings = input.surroundings ?? browserSurroundings(win);
-  const apiDeps = {
-    request: input.request,
-    apiBase: input.apiBase,
-    setTimeout: (callback: () => void, ms: number) => win.setTimeout(callback, ms),
-    clearTimeout: (handle: unknown) => win.clearTimeout(handle as number),
-  };
+  const host = input.host ?? browserHost(win);
+  const apiDeps = { request: input.request, apiBase: input.apiBase, setTimeout: host.setTimeout, clearTimeout: host.clearTimeout };
   const published = { local: input.local, drafts: input.drafts, blocked: input.blocked, announce: () => announceCompanyAdsUpdated(win) };
   const jobsApi = tenvoJobsApiService(apiDeps);
   const schoolsApi = tenvoSchoolsApiService(apiDeps);
   const jobFeed = createJobFeedStore({
-    ...surroundings,
+    ...host,
     jobsApi,
-    feedCache: createListingStorage({ local: input.local, blocked: input.blocked, now: surroundings.now }),
+    feedCache: createListingStorage({ local: input.local, blocked: input.blocked, now: host.now }),
     removePublished: (ids) => void removeFromPublished(published, 'job', ids),
+    scrollToTop: () => scrollMainContentToTop(win),
   });
   const schoolDirectory = createSchoolDirectoryStore({
-    ...surroundings,
+    ...host,
+    onCompanyAdsUpdated: (callback) => onCompanyAdsUpdated(win, callback),
     schoolsApi,
     removePublished: (ids) => void removeFromPublished(published, 'school', ids),
   });

@@ -1,9 +1,10 @@
 // The driving-school directory: a full read at start and whenever a company's listings change,
 // and a catch-up with the changes since the last read while the window is shown. Only the latest
 // full read writes its result; a failed read keeps the list shown and says so.
+import { createStore, type Readable } from '../../core/store/createStore';
+import type { Host } from '../../core/store/host';
 import { idText, isRecord, trimmed } from '../listings/fieldText';
 import { normalizeSchoolListing, type SchoolListing } from '../listings/schoolListing';
-import type { FeedSurroundings } from './feedSurroundings';
 import type { RawRecord } from './listResult';
 import { latestStamp } from './sinceMark';
 import { SCHOOL_PAGE_SIZE, type SchoolsApiService } from './tenvoSchoolsApiService';
@@ -16,17 +17,18 @@ export interface SchoolDirectoryState {
   readonly error: string | null;
 }
 
-export interface SchoolDirectoryDeps
-  extends Pick<FeedSurroundings, 'now' | 'setInterval' | 'clearInterval' | 'isVisible' | 'onVisibilityChange' | 'onOnlineChange' | 'onCompanyAdsUpdated'> {
+export interface SchoolDirectoryDeps extends Pick<Host, 'now' | 'setInterval' | 'clearInterval' | 'isVisible' | 'onVisibilityChange' | 'onOnlineChange'> {
+  /** Calls back on "tenvo-company-ads-updated"; answers the function that stops it. */
+  readonly onCompanyAdsUpdated: (callback: () => void) => () => void;
   readonly schoolsApi: Pick<SchoolsApiService, 'fetchSchoolPage'>;
   /** Removes ids from the company-published school list. */
   readonly removePublished: (ids: readonly string[]) => void;
   readonly pollIntervalMs?: number;
 }
 
-export interface SchoolDirectoryStore {
+export interface SchoolDirectoryStore extends Readable<SchoolDirectoryState> {
+  /** The same as `get()`. */
   getState(): SchoolDirectoryState;
-  subscribe(listener: (state: SchoolDirectoryState) => void): () => void;
   /** Ids removed by the server: the own school list and an open detail drop them too. */
   onRemovals(listener: (ids: ReadonlySet<string>) => void): () => void;
   fullFetch(): Promise<void>;
@@ -50,20 +52,17 @@ export function isDirectorySchool(record: RawRecord): boolean {
 const idOf = (record: unknown): string | null => (isRecord(record) ? idText(record.id) : null);
 
 export function createSchoolDirectoryStore(deps: SchoolDirectoryDeps): SchoolDirectoryStore {
-  let state: SchoolDirectoryState = { schools: [], status: 'idle', error: null };
+  const directory = createStore<SchoolDirectoryState>({ schools: [], status: 'idle', error: null }, { name: 'schools' });
   let since: string | null = null;
   let resume: { since: string; cursor: string; serverTime: string | null } | null = null;
   let lastFetchAt: number | null = null;
   let generation = 0;
   let catchingUp = false;
   let ended = false;
-  const listeners = new Set<(state: SchoolDirectoryState) => void>();
   const removalListeners = new Set<(ids: ReadonlySet<string>) => void>();
 
   function set(change: Partial<SchoolDirectoryState>): void {
-    if (ended) return;
-    state = { ...state, ...change };
-    for (const listener of [...listeners]) listener(state);
+    if (!ended) directory.update((state) => ({ ...state, ...change }));
   }
 
   async function fullFetch(): Promise<void> {
@@ -120,8 +119,9 @@ export function createSchoolDirectoryStore(deps: SchoolDirectoryDeps): SchoolDir
       else if (entry.school) updates.set(id, entry.school);
     }
     if (!removed.size && !updates.size) return;
-    const known = new Set(state.schools.map((school) => school.id));
-    const kept = state.schools
+    const { schools } = directory.get();
+    const known = new Set(schools.map((school) => school.id));
+    const kept = schools
       .filter((school) => !removed.has(school.id))
       .map((school) => {
         const update = updates.get(school.id);
@@ -188,11 +188,9 @@ export function createSchoolDirectoryStore(deps: SchoolDirectoryDeps): SchoolDir
 
   void fullFetch();
   return {
-    getState: () => state,
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
+    get: directory.get,
+    getState: directory.get,
+    subscribe: directory.subscribe,
     onRemovals(listener) {
       removalListeners.add(listener);
       return () => removalListeners.delete(listener);
@@ -204,7 +202,6 @@ export function createSchoolDirectoryStore(deps: SchoolDirectoryDeps): SchoolDir
       ended = true;
       deps.clearInterval(interval);
       for (const stop of stops) stop();
-      listeners.clear();
       removalListeners.clear();
     },
   };

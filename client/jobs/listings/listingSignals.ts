@@ -35,3 +35,10 @@ export function announceCompanyAdsUpdated(target: EventTargetLike | null | undef
     // A window that cannot dispatch has no lists to refresh.
   }
 }
+
+/** Calls back on every announcement in this window; answers the function that stops it. */
+export function onCompanyAdsUpdated(target: EventTargetLike, callback: () => void): () => void {
+  const run = () => callback();
+  target.addEventListener(COMPANY_ADS_UPDATED_EVENT, run);
+  return () => target.removeEventListener(COMPANY_ADS_UPDATED_EVENT, run);
+}

@@ -1,6 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import { memoryStorage, safeStorage } from '../../storage/safeStorage';
 import { STORAGE_KEYS } from '../../storage/storageKeys';
+import { fakeHost } from '../../store/fakeHost';
 import { createRemoteContentService, type RemoteContentDeps } from '../remoteContentService';
 
 const ok = (body: unknown) => new Response(typeof body === 'string' ? body : JSON.stringify(body), { status: 200 });
@@ -15,49 +16,24 @@ const settle = () => new Promise((resolve) => setTimeout(resolve, 5));
 
 // A clock and timers the test moves by hand, and a page whose visibility it sets.
 function harness(answers: (() => Promise<Response>)[], stored: Record<string, string> = {}, over: Partial<RemoteContentDeps> = {}) {
-  let now = 1_000_000;
-  const timers: { at: number; cb: () => void; every?: number; id: number }[] = [];
-  let nextId = 1;
-  let visible = true;
-  let visibilityListener: (() => void) | null = null;
+  const host = fakeHost({ now: 1_000_000 });
   const raw = memoryStorage(stored);
   const request = vi.fn(async (_signal: AbortSignal) => {
     const next = answers.shift();
     if (!next) throw new Error('no more answers');
     return next();
   });
-  const service = createRemoteContentService({
-    request,
-    sessionStorage: safeStorage(() => raw),
-    now: () => now,
-    setTimeout: (cb, ms) => (timers.push({ at: now + ms, cb, id: nextId }), nextId++),
-    clearTimeout: (id) => timers.splice(0, timers.length, ...timers.filter((t) => t.id !== id)),
-    setInterval: (cb, ms) => (timers.push({ at: now + ms, cb, every: ms, id: nextId }), nextId++),
-    clearInterval: (id) => timers.splice(0, timers.length, ...timers.filter((t) => t.id !== id)),
-    isVisible: () => visible,
-    onVisibilityChange: (cb) => ((visibilityListener = cb), () => (visibilityListener = null)),
-    ...over,
-  });
+  const service = createRemoteContentService({ ...host, request, sessionStorage: safeStorage(() => raw), ...over });
   return {
     service,
     request,
     raw,
     async advance(ms: number) {
-      const end = now + ms;
-      for (;;) {
-        const due = timers.filter((t) => t.at <= end).sort((a, b) => a.at - b.at)[0];
-        if (!due) break;
-        now = due.at;
-        if (due.every) due.at += due.every;
-        else timers.splice(timers.indexOf(due), 1);
-        due.cb();
-        await settle();
-      }
-      now = end;
+      host.advance(ms);
+      await settle();
     },
     async setVisible(value: boolean) {
-      visible = value;
-      visibilityListener?.();
+      host.setVisible(value);
       await settle();
     },
   };

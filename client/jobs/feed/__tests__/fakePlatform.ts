@@ -1,6 +1,7 @@
 // A small in-memory listing server behind an injected fetch: offset cursors, changes since a
 // moment, tombstones, and answers a test puts in front (a status, garbage, a fixed body).
 import { memoryStorage, safeStorage } from '../../../core/storage/safeStorage';
+import { fakeHost } from '../../../core/store/fakeHost';
 import { createListingStorage } from '../../listings/listingStorage';
 import type { ListingApiDeps } from '../apiRequest';
 
@@ -92,58 +93,36 @@ export const job = (n: number, extra: Record<string, unknown> = {}): Rec => ({
   ...extra,
 });
 
-/** Browser surroundings a store needs, all in the test's hands. */
+/** The host a store needs, its storage and what it did to the page, all in the test's hands. */
 export function surroundings(initialStorage: Record<string, string> = {}) {
-  let now = Date.parse('2026-12-01T00:00:00.000Z');
-  const intervals = new Map<number, () => void>();
-  let nextHandle = 1;
-  const visibility = new Set<() => void>();
-  const online = new Set<(online: boolean) => void>();
+  const host = fakeHost();
   const storage = memoryStorage(initialStorage);
   const env = {
-    visible: true,
-    online: true,
+    get visible() {
+      return host.isVisible();
+    },
+    set visible(visible: boolean) {
+      host.setVisible(visible);
+    },
     scrolled: 0,
     published: [] as string[][],
   };
   return {
     env,
     storage,
+    host,
+    /** Moves the clock alone: polls run when the test fires them. */
     advance(ms: number) {
-      now += ms;
+      host.setTime(host.now() + ms);
     },
-    firePoll() {
-      for (const callback of intervals.values()) callback();
-    },
-    setVisible(visible: boolean) {
-      env.visible = visible;
-      for (const callback of visibility) callback();
-    },
-    setOnline(value: boolean) {
-      env.online = value;
-      for (const callback of online) callback(value);
-    },
-    listenerCount: () => intervals.size + visibility.size + online.size,
+    firePoll: () => host.runIntervals(),
+    setVisible: (visible: boolean) => host.setVisible(visible),
+    setOnline: (online: boolean) => host.setOnline(online),
+    listenerCount: () => host.openHandles(),
     deps: {
-      feedCache: createListingStorage({ local: safeStorage(() => storage), blocked: () => false, now: () => now }),
+      ...host,
+      feedCache: createListingStorage({ local: safeStorage(() => storage), blocked: () => false, now: host.now }),
       removePublished: (ids: readonly string[]) => void env.published.push([...ids]),
-      now: () => now,
-      setInterval: (callback: () => void) => {
-        const handle = nextHandle++;
-        intervals.set(handle, callback);
-        return handle;
-      },
-      clearInterval: (handle: unknown) => void intervals.delete(handle as number),
-      isVisible: () => env.visible,
-      onVisibilityChange: (callback: () => void) => {
-        visibility.add(callback);
-        return () => visibility.delete(callback);
-      },
-      isOnline: () => env.online,
-      onOnlineChange: (callback: (online: boolean) => void) => {
-        online.add(callback);
-        return () => online.delete(callback);
-      },
       scrollToTop: () => void (env.scrolled += 1),
     },
   };

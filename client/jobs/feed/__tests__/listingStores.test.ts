@@ -20,7 +20,7 @@ describe('the session listing stores', () => {
       drafts: createDraftStore({ local, blocked: () => false }),
       blocked: () => false,
       window: win,
-      surroundings: { ...world.deps, onCompanyAdsUpdated: () => () => undefined, scrollToTop: () => undefined },
+      host: world.host,
     };
     const stores = listingStores(input);
     expect(listingStores(input)).toBe(stores);
