@@ -4,6 +4,7 @@
 import type { OverlaySpec } from '../core/features/manifest';
 import type { Navigation, NavigationState } from '../core/navigation/navigation';
 import type { Role, Tab } from '../core/navigation/tabs';
+import { createStore } from '../core/store/createStore';
 import type { SubPageResolution } from './navigation/subPages';
 import type { PendingActionStore } from './pendingAction';
 
@@ -51,17 +52,14 @@ const without = <T>(record: Readonly<Record<string, T>>, key: string): Readonly<
 const has = (record: Readonly<Record<string, unknown>>, key: string): boolean => Object.prototype.hasOwnProperty.call(record, key);
 
 export function createNavigation(deps: NavigationDeps, timers: NavigationTimers = globalThis as never): Navigation {
-  let state: NavigationState = { ...INITIAL_NAVIGATION, ...deps.initial };
-  const listeners = new Set<(state: NavigationState) => void>();
+  const store = createStore<NavigationState>({ ...INITIAL_NAVIGATION, ...deps.initial }, { name: 'navigation' });
+  const current = () => store.get();
   const specs = new Map(deps.overlays.map((spec) => [spec.id, spec]));
   const warmTimers = new Map<string, unknown>();
 
-  const update = (changes: Partial<NavigationState>) => {
-    const next = { ...state, ...changes };
-    if (Object.keys(changes).every((key) => Object.is(next[key as keyof NavigationState], state[key as keyof NavigationState]))) return;
-    state = next;
-    for (const listener of [...listeners]) listener(state);
-  };
+  // A change that sets every field to what it already holds is no change.
+  const update = (changes: Partial<NavigationState>) =>
+    store.update((state) => (Object.keys(changes).every((key) => Object.is(changes[key as keyof NavigationState], state[key as keyof NavigationState])) ? state : { ...state, ...changes }));
 
   const stopWarmTimer = (id: string) => {
     if (!warmTimers.has(id)) return;
@@ -79,6 +77,7 @@ export function createNavigation(deps: NavigationDeps, timers: NavigationTimers 
       id,
       timers.setTimeout(() => {
         warmTimers.delete(id);
+        const state = current();
         if (!has(state.overlays, id) && !has(state.heldOverlays, id)) update({ warmOverlays: without(state.warmOverlays, id) });
       }, warmMs),
     );
@@ -87,26 +86,23 @@ export function createNavigation(deps: NavigationDeps, timers: NavigationTimers 
 
   /** Closes the given overlays at once (one change for the screens). */
   const closeAll = (ids: readonly string[]) => {
-    let draft = state;
+    let draft = current();
     for (const id of ids) draft = { ...draft, ...closing(id, draft) };
     update({ overlays: draft.overlays, warmOverlays: draft.warmOverlays });
   };
 
   const navigation: Navigation = {
-    getState: () => state,
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
+    getState: current,
+    subscribe: (listener) => store.subscribe(listener),
     update,
     setActiveTab(tab, options = {}) {
       const target = deps.isTabVisible(tab) ? tab : 'home';
       if (options.fromBar) {
-        closeAll(Object.keys(state.overlays).filter((id) => specs.get(id)?.closesOnTabChange !== false));
+        closeAll(Object.keys(current().overlays).filter((id) => specs.get(id)?.closesOnTabChange !== false));
         update({ profileSubPage: 'main', subPageSource: 'profile', editingAd: null });
       }
-      if (target === state.activeTab) {
-        if (options.fromBar) update({ scrollToTop: state.scrollToTop + 1 });
+      if (target === current().activeTab) {
+        if (options.fromBar) update({ scrollToTop: current().scrollToTop + 1 });
         return;
       }
       update({ activeTab: target });
@@ -122,17 +118,17 @@ export function createNavigation(deps: NavigationDeps, timers: NavigationTimers 
         update({ activeTab: 'profile', profileSubPage: 'main' });
         return;
       }
-      const source = state.activeTab === 'profile' ? state.subPageSource : state.activeTab;
+      const source = current().activeTab === 'profile' ? current().subPageSource : current().activeTab;
       update({ activeTab: 'profile', profileSubPage: resolved.page, subPageSource: source });
     },
     closeProfileSubPage() {
-      if (state.profileSubPage === 'main') return;
-      const source = state.subPageSource;
+      if (current().profileSubPage === 'main') return;
+      const source = current().subPageSource;
       update({ profileSubPage: 'main', subPageSource: 'profile', activeTab: deps.isTabVisible(source) ? source : 'home' });
     },
     resolveCurrentSubPage() {
-      if (state.profileSubPage === 'main') return;
-      const resolved = deps.resolveSubPage(state.profileSubPage, deps.getRole());
+      if (current().profileSubPage === 'main') return;
+      const resolved = deps.resolveSubPage(current().profileSubPage, deps.getRole());
       update({ profileSubPage: resolved.kind === 'page' ? resolved.page : 'main' });
     },
     requireAuth(action) {
@@ -150,21 +146,21 @@ export function createNavigation(deps: NavigationDeps, timers: NavigationTimers 
       navigation.setActiveTab('home');
     },
     closeOverlays() {
-      closeAll(Object.keys(state.overlays));
+      closeAll(Object.keys(current().overlays));
     },
     openOverlay(id, params = true) {
       stopWarmTimer(id);
       // Opened again, an overlay moves to the top of the opening order.
-      update({ overlays: { ...without(state.overlays, id), [id]: params }, ...(specs.get(id)?.keepWarmMs ? { warmOverlays: { ...state.warmOverlays, [id]: true } } : {}) });
+      update({ overlays: { ...without(current().overlays, id), [id]: params }, ...(specs.get(id)?.keepWarmMs ? { warmOverlays: { ...current().warmOverlays, [id]: true } } : {}) });
     },
     closeOverlay(id) {
-      update(closing(id, state));
+      update(closing(id, current()));
     },
     holdOverlay(id, held) {
-      update({ heldOverlays: held ? { ...state.heldOverlays, [id]: true } : without(state.heldOverlays, id) });
+      update({ heldOverlays: held ? { ...current().heldOverlays, [id]: true } : without(current().heldOverlays, id) });
     },
     setSearch(tab, text) {
-      if (state.searches[tab] !== text) update({ searches: { ...state.searches, [tab]: text } });
+      if (current().searches[tab] !== text) update({ searches: { ...current().searches, [tab]: text } });
     },
   };
   return navigation;
