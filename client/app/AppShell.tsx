@@ -22,7 +22,7 @@ import { ASSIST_SHOWCASE } from '../assistant';
 import { isOverlayOpen, overlayParams } from '../core/navigation/navigation';
 import { openJob, openSchool } from '../jobs';
 import { openMap } from '../map';
-import { featureOverlays, featureRoutes, registerFeatures } from './features';
+import { featureOverlays, featureRoutes, loadPageContracts, registerFeatures } from './features';
 import { featureOverlayScreens, featureTabScreens, type FeatureOverlay } from './featureScreens';
 import { createNavigation, type Navigation, type NavigationState } from './navigation';
 import { routeAddress, NO_GUARDS, samePagePath, type Address, type RoutePlan, type RouteGuards } from './navigation/router';
@@ -282,12 +282,13 @@ export function AppShell({ content, adminView, isAdminViewActive, languageChosen
     document.documentElement.dataset.theme = dark ? 'dark' : 'light';
   }, [dark]);
 
-  // Overlays that ask for it (the map) are fetched ahead once the user is in.
+  // Overlays that ask for it (the map), and the features' page contracts for diagnostics, are
+  // fetched ahead once the user is in.
   const preloaded = useRef(false);
   useEffect(() => {
     if (preloaded.current || !state.languageChosen || role === null) return;
     preloaded.current = true;
-    const ahead = OVERLAYS.filter(({ spec }) => spec.preload && (spec.switch === undefined || switchOn(spec.switch))).map(({ load }) => load);
+    const ahead = [...OVERLAYS.filter(({ spec }) => spec.preload && (spec.switch === undefined || switchOn(spec.switch))).map(({ load }) => load), () => loadPageContracts()];
     preloadWhenIdle(window as unknown as IdleWindow, ahead, (error) => console.warn('[shell] preload failed', error));
   }, [state.languageChosen, role]);
 

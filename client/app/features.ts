@@ -39,13 +39,24 @@ export function tabOwner(tab: Tab, features: readonly FeatureManifest[] = FEATUR
 }
 
 let registered = false;
+let contracts: Promise<void> | null = null;
 
-/** Hands every manifest's page contracts to diagnostics and its per-account state to the session (once). */
+/** Hands every manifest's per-account state to the session (once). */
 export function registerFeatures(features: readonly FeatureManifest[] = FEATURES): void {
   if (registered) return;
   registered = true;
-  for (const feature of features) {
-    registerPageContracts(feature.pageContracts ?? []);
-    for (const entry of feature.accountState ?? []) registerAccountState(entry);
-  }
+  for (const feature of features) for (const entry of feature.accountState ?? []) registerAccountState(entry);
+}
+
+/** Fetches every manifest's page contracts and hands them to diagnostics (once). */
+export function loadPageContracts(features: readonly FeatureManifest[] = FEATURES): Promise<void> {
+  contracts ??= Promise.all(
+    features.map((feature) =>
+      feature.pageContracts?.().then(
+        (module) => registerPageContracts(module.default),
+        (error: unknown) => console.warn(`[shell] the ${feature.name} page contracts did not load`, error),
+      ),
+    ),
+  ).then(() => undefined);
+  return contracts;
 }

@@ -1,6 +1,5 @@
 // The map subsystem as the frame sees it.
 import type { FeatureManifest } from '../core/features/manifest';
-import { contractEntry, isOpen } from '../core/diagnostics/pageContracts';
 import { mapShareRoute, TENVO_MAP } from './mapAddress';
 import { mapMessages } from './messages';
 
@@ -12,18 +11,5 @@ export const mapManifest: FeatureManifest = {
   overlays: [{ id: TENVO_MAP, load: () => import('./TenvoMap'), switch: 'map', keepWarmMs: MAP_WARM_MS, holderClass: 'tenvo-map-holder', preload: true }],
   routes: [mapShareRoute],
   messages: [mapMessages],
-  pageContracts: [
-  contractEntry('tenvo_map', { rank: 10, matches: (context) => Boolean(context.showJDMNavigation) || isOpen(context, 'tenvoMap') || context.activeTab === 'service' }, [
-    { ja: 'Tenvo 高精度ナビ（有料道路と一般道）', uz: 'Tenvo aniq navigatsiya (pullik va bepul yo‘llar)', en: 'Tenvo Precision Navigation (Toll vs Free Roads)', ru: 'Точная навигация Tenvo (платные и бесплатные дороги)', zh: 'Tenvo 精准导航（收费与免费道路）', vi: 'Dẫn đường chính xác Tenvo (Đường thu phí và miễn phí)', ne: 'Tenvo सटीक नेभिगेसन (टोल र निःशुल्क सडक)' },
-    {
-      ja: 'トラック向けの経路を有料道路と一般道で比べ、安全に案内します。',
-      uz: 'Yuk mashinasi yo‘nalishlarini pullik va bepul yo‘llar bo‘yicha solishtirib, xavfsiz yo‘l ko‘rsatish.',
-      en: 'Compare truck routes on toll and free roads and guide the driver safely.',
-      ru: 'Сравнить маршруты для грузовиков по платным и бесплатным дорогам и безопасно вести водителя.',
-      zh: '比较卡车在收费道路与免费道路上的路线，并安全导航。',
-      vi: 'So sánh tuyến đường xe tải qua đường thu phí và miễn phí, dẫn đường an toàn.',
-      ne: 'टोल र निःशुल्क सडकमा ट्रकका मार्ग तुलना गरी सुरक्षित रूपमा मार्गदर्शन गर्ने।',
-    },
-  ]),
-  ],
+  pageContracts: () => import('./pageContracts'),
 };

@@ -1,6 +1,5 @@
 // The agency and employer workspace as the frame sees it.
 import type { FeatureManifest } from '../core/features/manifest';
-import { contractEntry, onProfilePage } from '../core/diagnostics/pageContracts';
 
 const AGENCY_PAGES = ['agency_workspace', 'agency_pool', 'agency_jobs', 'agency_pitches', 'agency_rso'];
 
@@ -11,18 +10,5 @@ export const workspaceManifest: FeatureManifest = {
     { name: 'verified_agencies', aliases: ['verified-agencies'], forbiddenFor: ['company', 'agency'] },
     ...AGENCY_PAGES.map((name) => ({ name, aliases: [name.replace('_', '-')], needsAccount: true, forbiddenFor: ['driver', 'company'] as const })),
   ],
-  pageContracts: [
-  contractEntry('my_ads', { rank: 30, matches: (context) => onProfilePage(context, ['my_ads']) }, [
-    { ja: '求人広告と教習コースの管理', uz: 'Kompaniya e’lonlari va maktab kurslarini boshqarish', en: 'Company Listings & School Courses Manager', ru: 'Управление вакансиями компании и курсами школ', zh: '企业职位与驾校课程管理', vi: 'Quản lý tin tuyển dụng & Khóa học của trường', ne: 'कम्पनी विज्ञापन र स्कूल कोर्स व्यवस्थापक' },
-    {
-      ja: '求人やコースの掲載を作成・編集し、オフラインでも失わずに送信します。',
-      uz: 'Vakansiya va kurs e’lonlarini yaratish, tahrirlash va oflaynda ham yo‘qotmasdan yuborish.',
-      en: 'Create and edit job and course listings and send them without loss, even offline.',
-      ru: 'Создавать и править вакансии и курсы и отправлять их без потерь, даже без сети.',
-      zh: '创建和编辑职位与课程信息，离线时也不会丢失并可稍后发送。',
-      vi: 'Tạo, sửa tin tuyển dụng và khóa học, gửi đi không mất dữ liệu kể cả khi ngoại tuyến.',
-      ne: 'रोजगारी र कोर्स विज्ञापन बनाउने, सम्पादन गर्ने र अफलाइनमा पनि नगुमाई पठाउने।',
-    },
-  ]),
-  ],
+  pageContracts: () => import('./pageContracts'),
 };

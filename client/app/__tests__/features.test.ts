@@ -1,12 +1,15 @@
-import { describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
 import { PAGE_CONTRACTS, selectPageId } from '../../core/diagnostics/pageContracts';
 import { INTERFACE_LANGUAGES } from '../../core/i18n/languages';
 import { accountStateRegistry } from '../../core/session/accountState';
-import { FEATURES, registerFeatures } from '../features';
+import { FEATURES, loadPageContracts, registerFeatures } from '../features';
 import { SUB_PAGES } from '../navigation/subPages';
 
 describe('page contract selection over the feature table', () => {
-  registerFeatures();
+  beforeAll(() => {
+    registerFeatures();
+    return loadPageContracts();
+  });
   it.each([
     [{ langSelected: false }, 'language_select'],
     [{ langSelected: true, userRole: null, authStep: 'register' }, 'register'],
@@ -32,10 +35,14 @@ describe('page contract selection over the feature table', () => {
 
 
 describe('the feature table', () => {
-  registerFeatures();
+  beforeAll(() => {
+    registerFeatures();
+    return loadPageContracts();
+  });
 
-  it('registers each manifest\'s page contracts once, complete in seven languages', () => {
-    const ids = FEATURES.flatMap((feature) => feature.pageContracts ?? []).map((contract) => contract.id);
+  it('registers each manifest\'s page contracts once, complete in seven languages', async () => {
+    const lists = await Promise.all(FEATURES.map(async (feature) => (feature.pageContracts ? (await feature.pageContracts()).default : [])));
+    const ids = lists.flat().map((contract) => contract.id);
     expect(new Set(ids).size).toBe(ids.length);
     for (const id of ids) {
       const contract = PAGE_CONTRACTS[id]!;

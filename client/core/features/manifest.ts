@@ -57,8 +57,8 @@ export interface FeatureManifest {
   readonly overlays?: readonly OverlaySpec[];
   readonly subPages?: readonly SubPageSpec[];
   readonly routes?: readonly RouteRule[];
-  /** What diagnostics expects of this subsystem's screens. */
-  readonly pageContracts?: readonly PageContractEntry[];
+  /** What diagnostics expects of this subsystem's screens, fetched after the first screen. */
+  readonly pageContracts?: () => Promise<{ readonly default: readonly PageContractEntry[] }>;
   /** Per-account local state to clear when its account leaves the device. */
   readonly accountState?: readonly AccountStateEntry[];
   /** The texts its screens draw, loaded with them in the active language. */
