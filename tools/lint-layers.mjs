@@ -7,10 +7,11 @@
 // and there are no import cycles among the client's modules. Test files follow the rules of the
 // folder they test; client/tests/ (the browser suites) stands above everything.
 //   node tools/lint-layers.mjs            checks client/, prints offences, exits 1 on any
-import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { existsSync, readFileSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join, relative, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { sourceFiles } from './lint-markup.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '..');
@@ -60,15 +61,6 @@ export function importsOf(fileName, text) {
   return found;
 }
 
-function* sourceFiles(dir) {
-  for (const entry of readdirSync(dir, { withFileTypes: true })) {
-    if (entry.name === 'node_modules' || entry.name === 'dist' || entry.name.startsWith('.')) continue;
-    const path = join(dir, entry.name);
-    if (entry.isDirectory()) yield* sourceFiles(path);
-    else if (SOURCE.test(entry.name) && !entry.name.endsWith('.d.ts')) yield path;
-  }
-}
-
 function resolveModule(fromFile, specifier) {
   if (!specifier.startsWith('.')) return null;
   const base = resolve(dirname(fromFile), specifier);
@@ -102,6 +94,7 @@ export function lintLayers(clientDir = join(root, 'client')) {
   const graph = new Map();
   const rel = (path) => relative(clientDir, path).split(sep).join('/');
   for (const file of sourceFiles(clientDir)) {
+    if (!SOURCE.test(file)) continue;
     const from = rel(file);
     const edges = [];
     graph.set(from, edges);

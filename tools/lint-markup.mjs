@@ -53,7 +53,8 @@ export function findMarkupSinks(fileName, text) {
   return found;
 }
 
-function* sourceFiles(dir) {
+/** The client's source files below a folder (no dependencies, builds or hidden folders). */
+export function* sourceFiles(dir) {
   for (const entry of readdirSync(dir, { withFileTypes: true })) {
     if (entry.name === 'node_modules' || entry.name === 'dist' || entry.name.startsWith('.')) continue;
     const path = join(dir, entry.name);
