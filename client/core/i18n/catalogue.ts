@@ -72,6 +72,7 @@ export function defineMessages<T extends MessageTable>(name: string, tables: Tab
   const loaded: Partial<Record<InterfaceLanguage, MessageTable>> = {};
   const pending = new Map<InterfaceLanguage, Promise<void>>();
   const lookUp = new Map<InterfaceLanguage, Translate>();
+  let lastLoaded: InterfaceLanguage | null = null;
 
   const load = (lang: InterfaceLanguage = getInterfaceLanguage()): Promise<void> => {
     if (loaded[lang]) return Promise.resolve();
@@ -80,6 +81,7 @@ export function defineMessages<T extends MessageTable>(name: string, tables: Tab
       request = loaders[lang]().then(
         (module) => {
           loaded[lang] = module.default;
+          lastLoaded = lang;
           announce();
         },
         (error: unknown) => {
@@ -106,7 +108,10 @@ export function defineMessages<T extends MessageTable>(name: string, tables: Tab
     // A table not here yet is fetched; the English one too, as the fallback of a missing key.
     if (!loaded[lang]) void load(lang).catch(() => undefined);
     else if (!(key in loaded[lang]!) && !loaded.en) void load('en').catch(() => undefined);
-    return translatorFor(lang)(key, defaultOrOptions, options);
+    // Until it arrives (a few milliseconds after a language switch) the screen keeps a language
+    // it already has, English first, rather than showing keys.
+    const shown = loaded[lang] || !lastLoaded ? lang : loaded.en ? 'en' : lastLoaded;
+    return translatorFor(shown)(key, defaultOrOptions, options);
   };
 
   const catalogue: Catalogue<MessageKey<T>> = {

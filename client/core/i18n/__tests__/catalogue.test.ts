@@ -68,6 +68,14 @@ describe('message catalogues', () => {
     expect(messages.text('ja', 'onlyEnglish' as never)).toBe('Only in English');
   });
 
+  it('keep showing a language they have while the switched-to table is on its way', async () => {
+    const { messages } = catalogue();
+    await messages.load('ja');
+    expect(messages.text('vi', 'greet', { name: 'An' })).toBe('こんにちは、Anさん');
+    await settle();
+    expect(messages.text('vi', 'greet', { name: 'An' })).toBe('Xin chào, An');
+  });
+
   it('follow a language switch for the catalogues in use, and leave unused ones alone', async () => {
     const used = catalogue();
     const unused = catalogue();
