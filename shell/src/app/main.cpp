@@ -140,6 +140,7 @@ struct Application {
 // The opener, the process module and the keyring (the shell's own addition) answer from the
 // first page on.
 void register_early_modules(Application& app) {
+    app.host.work = app.work.get();
     app.host.request_restart = [&app] {
         app.ending = Ending::restart;
         gtk_main_quit();

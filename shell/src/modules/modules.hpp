@@ -28,6 +28,8 @@ struct ShellHost {
     app::ShellWindow* window = nullptr;
     // Ends the event loop so that main can start the executable afresh.
     std::function<void()> request_restart;
+    // Runs what would block the window (the disk, the bus); owned by the application.
+    BackgroundWork* work = nullptr;
 };
 
 // Hands a URL already checked against the opener's scope to the desktop's default handler.

@@ -8,6 +8,7 @@
 
 #include "ipc/url_scope.hpp"
 #include "modules/modules.hpp"
+#include "util/background.hpp"
 #include "util/gobject_ptr.hpp"
 
 namespace tenvo::modules {
@@ -77,7 +78,7 @@ void open_url(OpenerHost& module, ipc::Invocation call) {
 // What a reveal carries from the bus lookup to the file manager's answer.
 struct Reveal {
     std::shared_ptr<ipc::Responder> respond;
-    GVariantPtr uris;  // the files, as a floating-free "as" value
+    GVariantPtr uris;  // the files, as a sunk "as" value
     std::string folder_uri;
 
     // The fallback when no file manager takes the files: the folder of the first, opened.
@@ -105,9 +106,56 @@ void show_items(std::unique_ptr<Reveal> reveal, GDBusConnection* bus) {
         reveal.release());
 }
 
+// The files' addresses and the folder of the first, once each file is known to exist.
+struct RevealPlan {
+    std::vector<std::string> uris;
+    std::string folder_uri;
+};
+
+// Looks at the disk, so it runs off the main thread.
+Result<RevealPlan> plan_reveal(const std::vector<std::string>& paths) {
+    RevealPlan plan;
+    for (const auto& path : paths) {
+        if (!g_path_is_absolute(path.c_str()) || !g_file_test(path.c_str(), G_FILE_TEST_EXISTS)) {
+            return Error{CommandErrc::kBadArgument, "reveal_item_in_dir: no such file: " + path};
+        }
+        const GCharPtr uri(g_filename_to_uri(path.c_str(), nullptr, nullptr));
+        if (!uri) return Error{CommandErrc::kBadArgument, "reveal_item_in_dir: not a local path: " + path};
+        plan.uris.emplace_back(uri.get());
+    }
+    const GCharPtr folder(g_path_get_dirname(paths.front().c_str()));
+    const GCharPtr folder_uri(g_filename_to_uri(folder.get(), nullptr, nullptr));
+    plan.folder_uri = folder_uri ? folder_uri.get() : "";
+    return plan;
+}
+
+void reveal_planned(const std::shared_ptr<ipc::Responder>& respond, RevealPlan plan, GCancellable* cancellable) {
+    GVariantBuilder uris;
+    g_variant_builder_init(&uris, G_VARIANT_TYPE("as"));
+    for (const auto& uri : plan.uris) g_variant_builder_add(&uris, "s", uri.c_str());
+    auto reveal = std::make_unique<Reveal>(Reveal{
+        .respond = respond,
+        .uris = GVariantPtr(g_variant_ref_sink(g_variant_builder_end(&uris))),
+        .folder_uri = std::move(plan.folder_uri),
+    });
+    g_bus_get(
+        G_BUS_TYPE_SESSION, cancellable,
+        +[](GObject* /*source*/, GAsyncResult* result, gpointer data) {
+            std::unique_ptr<Reveal> owned(static_cast<Reveal*>(data));
+            const auto bus = adopt(g_bus_get_finish(result, nullptr));
+            if (!bus) {
+                owned->open_folder();
+                return;
+            }
+            show_items(std::move(owned), bus.get());
+        },
+        reveal.release());
+}
+
 // Shows the files in the desktop's file manager, selected; when no file manager offers that,
-// opens the folder of the first. The session bus is reached without blocking the window.
-void reveal_item_in_dir(OpenerHost& /*module*/, ipc::Invocation call) {
+// opens the folder of the first. The files are looked at and the session bus is reached without
+// blocking the window.
+void reveal_item_in_dir(OpenerHost& module, ipc::Invocation call) {
     std::vector<std::string> paths;
     if (const auto path = call.args.find("path"); path != call.args.end() && path->is_string()) {
         paths.push_back(path->get<std::string>());
@@ -126,41 +174,18 @@ void reveal_item_in_dir(OpenerHost& /*module*/, ipc::Invocation call) {
                             "reveal_item_in_dir needs `path` (a string) or `paths` (strings)");
         return;
     }
-    GVariantBuilder uris;
-    g_variant_builder_init(&uris, G_VARIANT_TYPE("as"));
-    for (const auto& path : paths) {
-        if (!g_path_is_absolute(path.c_str()) || !g_file_test(path.c_str(), G_FILE_TEST_EXISTS)) {
-            g_variant_builder_clear(&uris);
-            call.respond.reject(CommandErrc::kBadArgument, "reveal_item_in_dir: no such file: " + path);
-            return;
-        }
-        const GCharPtr uri(g_filename_to_uri(path.c_str(), nullptr, nullptr));
-        if (!uri) {
-            g_variant_builder_clear(&uris);
-            call.respond.reject(CommandErrc::kBadArgument, "reveal_item_in_dir: not a local path: " + path);
-            return;
-        }
-        g_variant_builder_add(&uris, "s", uri.get());
+    BackgroundWork* work = module.host.work;
+    if (work == nullptr) {
+        call.respond.reject(CommandErrc::kUnavailable, "reveal_item_in_dir: the shell is not running");
+        return;
     }
-    const GCharPtr folder(g_path_get_dirname(paths.front().c_str()));
-    const GCharPtr folder_uri(g_filename_to_uri(folder.get(), nullptr, nullptr));
-    auto reveal = std::make_unique<Reveal>(Reveal{
-        .respond = std::make_shared<ipc::Responder>(std::move(call.respond)),
-        .uris = GVariantPtr(g_variant_ref_sink(g_variant_builder_end(&uris))),
-        .folder_uri = folder_uri ? folder_uri.get() : "",
-    });
-    g_bus_get(
-        G_BUS_TYPE_SESSION, nullptr,
-        +[](GObject* /*source*/, GAsyncResult* result, gpointer data) {
-            std::unique_ptr<Reveal> owned(static_cast<Reveal*>(data));
-            const auto bus = adopt(g_bus_get_finish(result, nullptr));
-            if (!bus) {
-                owned->open_folder();
-                return;
-            }
-            show_items(std::move(owned), bus.get());
-        },
-        reveal.release());
+    auto respond = std::make_shared<ipc::Responder>(std::move(call.respond));
+    work->run<Result<RevealPlan>>(
+        [paths = std::move(paths)](GCancellable* /*cancellable*/) { return plan_reveal(paths); },
+        [respond, work](Result<RevealPlan> plan) {
+            if (!plan) return respond->reject(std::move(plan).error());
+            reveal_planned(respond, std::move(plan).value(), work->cancellable());
+        });
 }
 
 constexpr auto kCommands = std::to_array<ipc::Command<OpenerHost>>({

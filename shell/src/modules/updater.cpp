@@ -85,6 +85,16 @@ struct UpdaterState : std::enable_shared_from_this<UpdaterState> {
     bool busy = false;  // a download or an install is under way
 };
 
+// Removes a package no offer needs any more, off the main thread.
+void discard(const UpdaterState& state, fs::path package) {
+    state.host.work->run<bool>(
+        [package = std::move(package)](GCancellable* /*cancellable*/) {
+            remove_quietly(package);
+            return true;
+        },
+        {});
+}
+
 std::optional<std::uint64_t> rid_of(const ipc::Json& args) {
     const auto it = args.find("rid");
     if (it == args.end()) return std::nullopt;
@@ -154,7 +164,7 @@ void check(const std::shared_ptr<UpdaterState>& state, ipc::Invocation call) {
             // Only the newest offer is kept; an older handle is no longer valid. A package under
             // way (busy) is cleaned up when its task answers.
             for (auto& [old_rid, pending] : state->offers) {
-                if (pending.downloaded && !state->busy) remove_quietly(*pending.downloaded);
+                if (pending.downloaded && !state->busy) discard(*state, *pending.downloaded);
             }
             state->offers.clear();
             state->offers.emplace(rid, PendingOffer{std::move(offer), std::nullopt});
@@ -259,14 +269,14 @@ void download_and_install(const std::shared_ptr<UpdaterState>& state, ipc::Invoc
             auto it = state->offers.find(rid);
             if (!outcome) {
                 if (it != state->offers.end() && it->second.downloaded) {
-                    remove_quietly(*it->second.downloaded);
+                    discard(*state, *it->second.downloaded);
                     it->second.downloaded.reset();
                 }
                 return respond->reject(std::move(outcome).error());
             }
             if (it == state->offers.end()) {
                 // A newer check replaced the offer meanwhile: its download is of no use.
-                if (outcome.value()) remove_quietly(*outcome.value());
+                if (outcome.value()) discard(*state, *outcome.value());
             } else if (outcome.value()) {
                 it->second.downloaded = outcome.value();  // downloaded, to be installed later
             } else {
