@@ -72,6 +72,8 @@ TEST(KeyringRequest, ArgumentsOfTheWrongShapeAreRefusedWithAReason) {
         } else {
             ASSERT_FALSE(parsed.ok()) << command << " " << args.dump().substr(0, 80);
             EXPECT_NE(parsed.error().message().find(error_mentions), std::string::npos) << parsed.error();
+            EXPECT_TRUE(parsed.error().is(command == "list" ? KeyringErrc::kUnknownCommand : KeyringErrc::kBadArgument))
+                << command;
         }
     }
 }

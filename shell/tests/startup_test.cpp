@@ -45,6 +45,7 @@ TEST(ContextThread, RunsTheWorkOnItsOwnThreadWithAnEightMebibyteStack) {
     const auto failed = run_with_large_stack(failing);
     ASSERT_FALSE(failed.ok());
     EXPECT_EQ(failed.error().message(), "broken");
+    EXPECT_TRUE(failed.error().is(TestErrc::kFailed)) << "the work's own code, never the thread's";
 }
 
 TEST(UpdaterConfig, EndpointsInOrderAndTheConfiguredKeyReads) {
