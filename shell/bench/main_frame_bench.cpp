@@ -66,7 +66,8 @@ std::optional<Json> in_page(const ScratchHome& home, const std::string& script) 
             return ready.ok() && ready.value() == true;
         },
         std::chrono::seconds(30));
-    const auto answer = loaded ? driver->execute(script) : tenvo::Result<Json>(tenvo::Error{"no page"});
+    const auto answer =
+        loaded ? driver->execute(script) : tenvo::Result<Json>(tenvo::Error{tenvo::TestErrc::kFailed, "no page"});
     (void)driver->session_command("DELETE", "");
     // Local storage reaches the disk shortly after a change and at exit.
     std::this_thread::sleep_for(std::chrono::seconds(2));

@@ -95,7 +95,7 @@ double download_peak_mb(const fs::path& dir, const std::string& key, const std::
     ::kill(server, SIGTERM);
     ::waitpid(server, nullptr, 0);
     if (!path.ok()) {
-        std::fprintf(stderr, "download failed: %s\n", path.error().c_str());
+        std::fprintf(stderr, "download failed: %s\n", path.error().message().c_str());
         return -1;
     }
     return static_cast<double>(after - before) / 1024.0;

@@ -20,13 +20,13 @@ inline std::vector<std::byte> make_image(std::vector<InputFile> files) {
     options.quality_small = 5;
     options.quality_large = 1;
     auto image = build_image(std::move(files), options);
-    EXPECT_TRUE(image.ok()) << (image.ok() ? "" : image.error());
+    EXPECT_TRUE(image.ok()) << (image.ok() ? "" : image.error().message());
     return image.ok() ? std::move(image.value()) : std::vector<std::byte>{};
 }
 
 inline Catalogue open_image(const std::vector<std::byte>& image) {
     auto catalogue = Catalogue::open(image);
-    if (!catalogue.ok()) throw std::runtime_error(catalogue.error());
+    if (!catalogue.ok()) throw std::runtime_error(catalogue.error().message());
     return catalogue.value();
 }
 

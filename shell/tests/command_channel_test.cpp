@@ -1,61 +1,40 @@
-// The command channel: identifiers, messages, the grant table and the router's answers.
+// The command channel: identifiers, messages, the grants of the shell's modules and the
+// router's answers.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "app/app_config.hpp"
 #include "ipc/channel.hpp"
 #include "ipc/command.hpp"
 #include "ipc/grants.hpp"
 #include "ipc/router.hpp"
+#include "keyring/secret_store.hpp"
+#include "modules/modules.hpp"
+#include "support/test_error.hpp"
+#include "util/background.hpp"
 
 namespace tenvo::ipc {
 namespace {
 
-// The granted commands, written out here independently of the shell's table.
+// The commands the shell answers, written out here independently of the modules' tables.
 const std::map<std::string, std::vector<std::string>>& expected_grants() {
     static const std::map<std::string, std::vector<std::string>> grants{
         {"app",
          {"version", "name", "identifier", "bundle_type", "register_listener", "remove_listener",
           "supports_multiple_windows", "shell_version"}},
         {"event", {"listen", "unlisten", "emit", "emit_to"}},
-        {"image", {"new", "from_bytes", "from_path", "rgba", "size"}},
-        {"menu",
-         {"new",
-          "append",
-          "prepend",
-          "insert",
-          "remove",
-          "remove_at",
-          "items",
-          "get",
-          "popup",
-          "create_default",
-          "set_as_app_menu",
-          "set_as_window_menu",
-          "set_as_windows_menu_for_nsapp",
-          "set_as_help_menu_for_nsapp",
-          "is_enabled",
-          "set_enabled",
-          "set_accelerator",
-          "is_checked",
-          "set_checked",
-          "set_icon",
-          "text",
-          "set_text"}},
-        // The keyring commands are the shell's own addition to the 99 of the permission set.
+        // The keyring commands are the shell's own addition.
         {"keyring", {"get", "set", "delete", "status"}},
         {"opener", {"open_url", "reveal_item_in_dir"}},
         {"path",
          {"resolve_directory", "resolve", "normalize", "join", "dirname", "extname", "basename", "is_absolute"}},
         {"process", {"restart"}},
-        {"resources", {"close"}},
-        {"tray",
-         {"new", "get_by_id", "remove_by_id", "set_icon", "set_icon_as_template", "set_icon_with_as_template",
-          "set_menu", "set_show_menu_on_left_click", "set_temp_dir_path", "set_title", "set_tooltip", "set_visible"}},
         {"updater", {"check", "download", "install", "download_and_install"}},
         {"webview", {"get_all_webviews", "webview_position", "webview_size", "internal_toggle_devtools"}},
         {"window",
@@ -91,21 +70,47 @@ const std::map<std::string, std::vector<std::string>>& expected_grants() {
     return grants;
 }
 
-TEST(Grants, ExactlyTheNinetyNineCommandsAndTheKeyringsAreGrantedToMain) {
+// A router with every module the shell registers, as main sets it up, without a window.
+class ShellModules : public ::testing::Test {
+protected:
+    ShellModules() {
+        modules::register_opener(router, host);
+        modules::register_process(router, host);
+        modules::register_keyring(router, *secrets);
+        modules::register_builtin_modules(router, host);
+        const auto registered = modules::register_updater(
+            router, app::updater_config(),
+            modules::UpdaterHost{.deliver = {}, .executable = "/proc/self/exe", .work_dir = {}, .work = work.get()});
+        EXPECT_TRUE(registered.ok()) << registered.error();
+    }
+
+    Result<Json> send(const std::string& message, std::string_view window = kMainWindow) const {
+        std::optional<Result<Json>> answer;
+        router.dispatch(window, message, Responder([&](Result<Json> r) { answer.emplace(std::move(r)); }));
+        if (!answer) return Error{TestErrc::kFailed, "not answered at once"};
+        return std::move(*answer);
+    }
+
+    modules::ShellHost host;
+    std::unique_ptr<keyring::SecretStore> secrets = keyring::SecretStore::create("https://tenvo.test");
+    std::unique_ptr<BackgroundWork> work = BackgroundWork::create();
+    Router router;
+};
+
+TEST_F(ShellModules, TheMainWindowIsGrantedExactlyTheCommandsTheModulesAnswer) {
     std::set<std::pair<std::string, std::string>> expected;
     for (const auto& [module, commands] : expected_grants()) {
         for (const auto& command : commands) {
             expected.emplace(module, command);
-            EXPECT_TRUE(is_granted("main", module, command)) << module << "|" << command;
+            EXPECT_TRUE(router.is_granted("main", module, command)) << module << "|" << command;
         }
     }
-    EXPECT_EQ(expected.size(), 99U + 4U);
-    std::set<std::pair<std::string, std::string>> table;
-    for (const auto& grant : granted_commands()) table.emplace(grant.module, grant.command);
-    EXPECT_EQ(table, expected);
+    std::set<std::pair<std::string, std::string>> granted;
+    for (const auto& id : router.granted_commands()) granted.emplace(id.module, id.command);
+    EXPECT_EQ(granted, expected);
 }
 
-TEST(Grants, EverythingElseIsRefused) {
+TEST_F(ShellModules, EverythingElseIsRefused) {
     const std::vector<std::pair<std::string, std::string>> refused{
         {"process", "exit"},
         {"window", "set_title"},
@@ -127,15 +132,45 @@ TEST(Grants, EverythingElseIsRefused) {
         {"process", "restart "},
         {"keyring", "list"},
         {"keyring", "clear"},
+        {"tray", "new"},
         {"tray", "set_visible_"},
+        {"menu", "new"},
+        {"image", "from_bytes"},
+        {"resources", "close"},
         {"unknown", "restart"},
     };
     for (const auto& [module, command] : refused)
-        EXPECT_FALSE(is_granted("main", module, command)) << module << "|" << command;
+        EXPECT_FALSE(router.is_granted("main", module, command)) << module << "|" << command;
     for (const auto& label : {"", "other", "Main", "main "}) {
-        EXPECT_FALSE(is_granted(label, "app", "version")) << label;
-        EXPECT_FALSE(is_granted(label, "process", "restart")) << label;
-        EXPECT_FALSE(is_granted(label, "keyring", "get")) << label;
+        EXPECT_FALSE(router.is_granted(label, "app", "version")) << label;
+        EXPECT_FALSE(router.is_granted(label, "process", "restart")) << label;
+        EXPECT_FALSE(router.is_granted(label, "keyring", "get")) << label;
+    }
+}
+
+// Commands no module answers never reach one: those of modules the shell does not have answer
+// as unknown, others of the shell's modules as not allowed.
+TEST_F(ShellModules, CommandsWithoutAHandlerAreRefused) {
+    struct Case {
+        std::string cmd;
+        CommandErrc code;
+        std::string error;
+    };
+    const std::vector<Case> cases{
+        {"plugin:menu|new", CommandErrc::kUnknownCommand, "unknown command plugin:menu|new"},
+        {"plugin:tray|set_visible", CommandErrc::kUnknownCommand, "unknown command plugin:tray|set_visible"},
+        {"plugin:image|from_bytes", CommandErrc::kUnknownCommand, "unknown command plugin:image|from_bytes"},
+        {"plugin:resources|close", CommandErrc::kUnknownCommand, "unknown command plugin:resources|close"},
+        {"plugin:process|exit", CommandErrc::kNotAllowed, "plugin:process|exit is not allowed in window \"main\""},
+        {"plugin:window|set_title", CommandErrc::kNotAllowed,
+         "plugin:window|set_title is not allowed in window \"main\""},
+        {"plugin:keyring|list", CommandErrc::kNotAllowed, "plugin:keyring|list is not allowed in window \"main\""},
+    };
+    for (const auto& c : cases) {
+        const auto answer = send(Json{{"cmd", c.cmd}, {"args", Json::object()}}.dump());
+        ASSERT_FALSE(answer.ok()) << c.cmd;
+        EXPECT_TRUE(answer.error().is(c.code)) << c.cmd;
+        EXPECT_EQ(answer.error().message(), c.error);
     }
 }
 
@@ -179,17 +214,13 @@ TEST(CommandId, ParsesOnlyWellFormedIdentifiers) {
 class RouterTest : public ::testing::Test {
 protected:
     RouterTest() {
-        for (const auto* module : {"opener", "process", "app", "updater"}) {
-            router.add_module(module, [this](Invocation call) {
-                reached.push_back(call.id.text());
-                if (call.id.command == "restart" || call.id.command == "open_url" || call.id.command == "version") {
-                    call.respond.resolve(call.args);
-                } else if (call.id.command == "check") {
-                    // Dropped without an answer.
-                } else {
-                    call.respond.reject(unknown_command(call.id));
-                }
-            });
+        const auto echo = [this](Invocation call) {
+            reached.push_back(call.id.text());
+            if (call.id.command != "check") call.respond.resolve(call.args);  // check drops its call unanswered
+        };
+        for (const auto& [module, command] : std::vector<std::pair<std::string_view, std::string_view>>{
+                 {"opener", "open_url"}, {"process", "restart"}, {"app", "version"}, {"updater", "check"}}) {
+            router.add_module(module, std::span(&command, 1), echo);
         }
     }
 
@@ -201,7 +232,7 @@ protected:
                             answer.emplace(std::move(r));
                         }));
         EXPECT_EQ(answers, 1) << message;
-        if (!answer) return Error{"no answer"};
+        if (!answer) return Error{TestErrc::kFailed, "no answer"};
         return std::move(*answer);
     }
 
@@ -249,30 +280,30 @@ TEST_F(RouterTest, RefusesBadInputWithAnErrorAndReachesNoModule) {
     for (const auto& c : cases) {
         const auto answer = send(c.message);
         ASSERT_FALSE(answer.ok()) << c.message.substr(0, 80);
-        EXPECT_TRUE(answer.error().starts_with(c.error)) << answer.error();
+        EXPECT_TRUE(answer.error().message().starts_with(c.error)) << answer.error();
     }
     EXPECT_TRUE(reached.empty());
 }
 
-TEST_F(RouterTest, GrantedCommandsWithoutAHandlerFailAsUnknown) {
+TEST_F(RouterTest, CommandsOfAbsentModulesFailAsUnknown) {
     for (const auto* message : {R"({"cmd":"plugin:tray|new","args":{}})", R"({"cmd":"plugin:tray|set_visible"})"}) {
         const auto answer = send(message);
         ASSERT_FALSE(answer.ok());
-        EXPECT_TRUE(answer.error().starts_with("unknown command plugin:tray|")) << answer.error();
+        EXPECT_TRUE(answer.error().message().starts_with("unknown command plugin:tray|")) << answer.error();
     }
 }
 
 TEST_F(RouterTest, OnlyTheMainWindowIsGranted) {
     const auto answer = send(R"({"cmd":"plugin:process|restart"})", "other");
     ASSERT_FALSE(answer.ok());
-    EXPECT_EQ(answer.error(), "plugin:process|restart is not allowed in window \"other\"");
+    EXPECT_EQ(answer.error().message(), "plugin:process|restart is not allowed in window \"other\"");
     EXPECT_TRUE(reached.empty());
 }
 
 TEST_F(RouterTest, ACommandDroppedWithoutAnswerStillAnswers) {
     const auto answer = send(R"({"cmd":"plugin:updater|check"})");
     ASSERT_FALSE(answer.ok());
-    EXPECT_EQ(answer.error(), "the command ended without an answer");
+    EXPECT_EQ(answer.error().message(), "the command ended without an answer");
 }
 
 TEST(Responder, AnswersOnceEvenWhenMovedAndAnsweredAgain) {
@@ -281,7 +312,7 @@ TEST(Responder, AnswersOnceEvenWhenMovedAndAnsweredAgain) {
         Responder first([&](Result<Json>) { ++answers; });
         Responder second(std::move(first));
         second.resolve(1);
-        second.reject("again");
+        second.reject(CommandErrc::kFailed, "again");
     }
     EXPECT_EQ(answers, 1);
 }

@@ -71,7 +71,9 @@ TEST(KeyringRequest, ArgumentsOfTheWrongShapeAreRefusedWithAReason) {
             EXPECT_TRUE(parsed.ok()) << command << " " << args.dump().substr(0, 80) << ": " << parsed.error();
         } else {
             ASSERT_FALSE(parsed.ok()) << command << " " << args.dump().substr(0, 80);
-            EXPECT_NE(parsed.error().find(error_mentions), std::string::npos) << parsed.error();
+            EXPECT_NE(parsed.error().message().find(error_mentions), std::string::npos) << parsed.error();
+            EXPECT_TRUE(parsed.error().is(command == "list" ? KeyringErrc::kUnknownCommand : KeyringErrc::kBadArgument))
+                << command;
         }
     }
 }
@@ -82,7 +84,7 @@ TEST(KeyringRequest, AValueNeverAppearsInAnError) {
                              Json{{"key", "tenvo_x"}, {"value", secret + std::string(kMaxValueBytes, 'v')}}}) {
         const auto parsed = parse_keyring_request("set", args);
         ASSERT_FALSE(parsed.ok());
-        EXPECT_EQ(parsed.error().find("secret-refresh-token"), std::string::npos) << parsed.error();
+        EXPECT_EQ(parsed.error().message().find("secret-refresh-token"), std::string::npos) << parsed.error();
     }
 }
 

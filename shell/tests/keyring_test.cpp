@@ -60,14 +60,14 @@ struct Store {
         store->lookup(key, [&](Result<std::optional<std::string>> found) { answer = std::move(found); });
         return wait_for(answer);
     }
-    Result<bool> set(const std::string& key, const std::string& value) {
-        std::optional<Result<bool>> answer;
-        store->store(key, value, [&](Result<bool> stored) { answer = std::move(stored); });
+    Result<void> set(const std::string& key, const std::string& value) {
+        std::optional<Result<void>> answer;
+        store->store(key, value, [&](Result<void> stored) { answer = std::move(stored); });
         return wait_for(answer);
     }
-    Result<bool> remove(const std::string& key) {
-        std::optional<Result<bool>> answer;
-        store->remove(key, [&](Result<bool> removed) { answer = std::move(removed); });
+    Result<void> remove(const std::string& key) {
+        std::optional<Result<void>> answer;
+        store->remove(key, [&](Result<void> removed) { answer = std::move(removed); });
         return wait_for(answer);
     }
     bool available() {
@@ -78,7 +78,7 @@ struct Store {
 };
 
 std::string describe(const Result<std::optional<std::string>>& found) {
-    if (!found) return "error " + found.error();
+    if (!found) return "error " + found.error().message();
     return found.value() ? "\"" + *found.value() + "\"" : "nothing";
 }
 
@@ -155,11 +155,11 @@ TEST_F(WithService, ALockedKeyringIsUnavailableAndNeverPrompts) {
     EXPECT_EQ(describe(store.get("tenvo_refresh_token")), "error " + kUnavailable);
     const auto stored = store.set("tenvo_refresh_token", "new");
     ASSERT_FALSE(stored.ok());
-    EXPECT_EQ(stored.error(), kUnavailable);
+    EXPECT_EQ(stored.error().message(), kUnavailable);
     // A locked item is not gone: deleting it must not report success.
     const auto removed = store.remove("tenvo_refresh_token");
     ASSERT_FALSE(removed.ok());
-    EXPECT_EQ(removed.error(), kUnavailable);
+    EXPECT_EQ(removed.error().message(), kUnavailable);
     EXPECT_EQ(g_bus->prompts_requested(), prompts_before) << "a password prompt was asked for";
     ASSERT_EQ(store.log.size(), 1U);
     EXPECT_NE(store.log.front().find("fall back to local storage"), std::string::npos) << store.log.front();
@@ -168,12 +168,12 @@ TEST_F(WithService, ALockedKeyringIsUnavailableAndNeverPrompts) {
 
 TEST_F(WithService, ACallUnderWayWhenTheStoreGoesIsAnsweredUnavailable) {
     auto store = std::make_unique<Store>();
-    std::optional<Result<bool>> answer;
-    store->store->store("tenvo_refresh_token", "late", [&](Result<bool> stored) { answer = std::move(stored); });
+    std::optional<Result<void>> answer;
+    store->store->store("tenvo_refresh_token", "late", [&](Result<void> stored) { answer = std::move(stored); });
     store->store.reset();
     const auto stored = wait_for(answer);
     ASSERT_FALSE(stored.ok());
-    EXPECT_EQ(stored.error(), kUnavailable);
+    EXPECT_EQ(stored.error().message(), kUnavailable);
 }
 
 // The commands as the page calls them, through the router and the grant table.
@@ -185,7 +185,7 @@ TEST_F(WithService, CommandsAnswerThePageWithJson) {
         std::optional<Result<Json>> answer;
         router.dispatch("main", message.dump(), ipc::Responder([&](Result<Json> r) { answer = std::move(r); }));
         auto result = wait_for(answer);
-        return result ? result.value() : Json{{"error", result.error()}};
+        return result ? result.value() : Json{{"error", result.error().message()}};
     };
     const auto call = [](const char* command, Json args) {
         return Json{{"cmd", std::string("plugin:keyring|") + command}, {"args", std::move(args)}};
@@ -210,10 +210,10 @@ TEST_F(WithoutService, EveryCallFailsUnavailableAndTheFallbackIsLoggedOnce) {
     EXPECT_EQ(describe(store.get("tenvo_refresh_token")), "error " + kUnavailable);
     const auto stored = store.set("tenvo_refresh_token", "secret-value");
     ASSERT_FALSE(stored.ok());
-    EXPECT_EQ(stored.error(), kUnavailable);
+    EXPECT_EQ(stored.error().message(), kUnavailable);
     const auto removed = store.remove("tenvo_refresh_token");
     ASSERT_FALSE(removed.ok());
-    EXPECT_EQ(removed.error(), kUnavailable);
+    EXPECT_EQ(removed.error().message(), kUnavailable);
     EXPECT_FALSE(store.available());
     ASSERT_EQ(store.log.size(), 1U);
     EXPECT_TRUE(store.log.front().starts_with(
@@ -233,7 +233,7 @@ int main(int argc, char** argv) {
     if (bus_kind == "test") {
         auto started = tenvo::testing_support::TestBus::start();
         if (!started) {
-            std::fprintf(stderr, "%s\n", started.error().c_str());
+            std::fprintf(stderr, "%s\n", started.error().message().c_str());
             return 1;
         }
         bus = std::move(started).value();

@@ -53,7 +53,7 @@ TEST(OpenerScope, AllowsOnlyTheFourSchemes) {
     for (const auto& c : cases) {
         const auto checked = check_open_url(c.url);
         ASSERT_EQ(checked.ok(), c.opened.has_value())
-            << c.url.substr(0, 60) << ": " << (checked ? "" : checked.error());
+            << c.url.substr(0, 60) << ": " << (checked ? "" : checked.error().message());
         if (checked) {
             EXPECT_EQ(checked.value(), *c.opened);
         }

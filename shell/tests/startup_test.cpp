@@ -12,6 +12,7 @@
 #include "app/downloads.hpp"
 #include "app/startup.hpp"
 #include "build_config.hpp"
+#include "support/test_error.hpp"
 #include "updater/minisign.hpp"
 
 namespace tenvo::app {
@@ -40,10 +41,11 @@ TEST(ContextThread, RunsTheWorkOnItsOwnThreadWithAnEightMebibyteStack) {
     EXPECT_TRUE(other_thread);
     EXPECT_GE(stack, std::size_t{8} * 1024 * 1024);
 
-    const std::function<Result<int>()> failing = [] { return Result<int>(Error{"broken"}); };
+    const std::function<Result<int>()> failing = [] { return Result<int>(Error{TestErrc::kFailed, "broken"}); };
     const auto failed = run_with_large_stack(failing);
     ASSERT_FALSE(failed.ok());
-    EXPECT_EQ(failed.error(), "broken");
+    EXPECT_EQ(failed.error().message(), "broken");
+    EXPECT_TRUE(failed.error().is(TestErrc::kFailed)) << "the work's own code, never the thread's";
 }
 
 TEST(UpdaterConfig, EndpointsInOrderAndTheConfiguredKeyReads) {

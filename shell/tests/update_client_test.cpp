@@ -14,7 +14,9 @@
 #include "app/app_config.hpp"
 #include "ipc/router.hpp"
 #include "modules/modules.hpp"
+#include "support/test_error.hpp"
 #include "updater/update_client.hpp"
+#include "util/background.hpp"
 
 namespace tenvo::updater {
 namespace {
@@ -25,6 +27,8 @@ struct Reply {
     int status = 200;
     std::string body;
     std::map<std::string, std::string> headers;
+    // When set, only this many bytes of the announced body are sent, and the rest never comes.
+    std::size_t stall_after = 0;
 };
 
 // An HTTP server on loopback, running its own main loop on a thread.
@@ -86,6 +90,14 @@ private:
         for (const auto& [name, value] : reply.headers) {
             soup_message_headers_replace(soup_server_message_get_response_headers(message), name.c_str(),
                                          value.c_str());
+        }
+        if (reply.stall_after > 0) {
+            SoupMessageHeaders* headers = soup_server_message_get_response_headers(message);
+            soup_message_headers_set_content_type(headers, "application/octet-stream", nullptr);
+            soup_message_headers_set_content_length(headers, static_cast<goffset>(reply.body.size()));
+            soup_message_body_append(soup_server_message_get_response_body(message), SOUP_MEMORY_COPY,
+                                     reply.body.data(), std::min(reply.stall_after, reply.body.size()));
+            return;
         }
         soup_server_message_set_response(message, "application/octet-stream", SOUP_MEMORY_COPY, reply.body.data(),
                                          reply.body.size());
@@ -290,6 +302,7 @@ protected:
                                   const ipc::Json& payload) { delivered_.emplace_back(callback, payload); },
                 .executable = target_,
                 .work_dir = work_ / "cache",
+                .work = background_.get(),
             });
         ASSERT_TRUE(registered.ok()) << registered.error();
     }
@@ -301,7 +314,7 @@ protected:
         router_.dispatch("main", message, ipc::Responder([&](Result<ipc::Json> r) { answer.emplace(std::move(r)); }));
         const gint64 until = g_get_monotonic_time() + 20'000'000;
         while (!answer && g_get_monotonic_time() < until) g_main_context_iteration(nullptr, TRUE);
-        if (!answer) return Error{"no answer"};
+        if (!answer) return Error{TestErrc::kFailed, "no answer"};
         return std::move(*answer);
     }
 
@@ -318,6 +331,7 @@ protected:
         server_.route("/api/desktop-updates/linux/x86_64/1.3.0", {200, answer(version, server_.url("/pkg")), {}});
     }
 
+    std::unique_ptr<BackgroundWork> background_ = BackgroundWork::create();
     ipc::Router router_;
     fs::path target_;
     std::vector<std::pair<std::uint32_t, ipc::Json>> delivered_;
@@ -341,7 +355,7 @@ TEST_F(UpdaterCommands, CheckAnswersTheOfferRecordOrNull) {
     server_.route("/downloads/latest.json", {404, "", {}});
     const auto failed = call("check");
     ASSERT_FALSE(failed.ok());
-    EXPECT_TRUE(failed.error().starts_with("UPDATE_CHECK_FAILED: ")) << failed.error();
+    EXPECT_TRUE(failed.error().message().starts_with("UPDATE_CHECK_FAILED: ")) << failed.error();
 }
 
 TEST_F(UpdaterCommands, DownloadAndInstallStreamsEventsInOrderThenReplacesTheExecutable) {
@@ -373,7 +387,7 @@ TEST_F(UpdaterCommands, DownloadAndInstallStreamsEventsInOrderThenReplacesTheExe
 
     const auto again = call("download_and_install", {{"rid", rid}});
     ASSERT_FALSE(again.ok()) << "an installed offer is used up";
-    EXPECT_TRUE(again.error().starts_with("UPDATE_NO_OFFER")) << again.error();
+    EXPECT_TRUE(again.error().message().starts_with("UPDATE_NO_OFFER")) << again.error();
 }
 
 TEST_F(UpdaterCommands, FailuresLeaveTheExecutableAloneAndALaterCheckCanTryAgain) {
@@ -383,11 +397,15 @@ TEST_F(UpdaterCommands, FailuresLeaveTheExecutableAloneAndALaterCheckCanTryAgain
         const char* name;
         Reply package;
         const char* code;
+        modules::UpdaterErrc errc;
     };
     const std::vector<Case> cases{
-        {"tampered", {200, tampered, {}}, "UPDATE_SIGNATURE_INVALID: "},
-        {"truncated", {200, package_.substr(0, 4096), {}}, "UPDATE_SIGNATURE_INVALID: "},
-        {"gone", {404, "", {}}, "UPDATE_DOWNLOAD_FAILED: "},
+        {"tampered", {200, tampered, {}}, "UPDATE_SIGNATURE_INVALID: ", modules::UpdaterErrc::kSignatureInvalid},
+        {"truncated",
+         {200, package_.substr(0, 4096), {}},
+         "UPDATE_SIGNATURE_INVALID: ",
+         modules::UpdaterErrc::kSignatureInvalid},
+        {"gone", {404, "", {}}, "UPDATE_DOWNLOAD_FAILED: ", modules::UpdaterErrc::kDownloadFailed},
     };
     offer("1.4.0");
     for (const auto& c : cases) {
@@ -395,7 +413,8 @@ TEST_F(UpdaterCommands, FailuresLeaveTheExecutableAloneAndALaterCheckCanTryAgain
         const auto rid = call("check").value()["rid"];
         const auto failed = call("download_and_install", {{"rid", rid}, {"onEvent", "__CHANNEL__:5"}});
         ASSERT_FALSE(failed.ok()) << c.name;
-        EXPECT_TRUE(failed.error().starts_with(c.code)) << c.name << ": " << failed.error();
+        EXPECT_TRUE(failed.error().message().starts_with(c.code)) << c.name << ": " << failed.error();
+        EXPECT_TRUE(failed.error().is(c.errc)) << c.name;
         EXPECT_EQ(installed(), "old executable") << c.name;
         EXPECT_EQ(cached_files(), 0U) << c.name;
         ASSERT_FALSE(delivered_.empty());
@@ -408,10 +427,10 @@ TEST_F(UpdaterCommands, FailuresLeaveTheExecutableAloneAndALaterCheckCanTryAgain
 
     const auto unknown = call("download_and_install", {{"rid", 999}});
     ASSERT_FALSE(unknown.ok());
-    EXPECT_TRUE(unknown.error().starts_with("UPDATE_NO_OFFER")) << unknown.error();
+    EXPECT_TRUE(unknown.error().message().starts_with("UPDATE_NO_OFFER")) << unknown.error();
     const auto not_downloaded = call("install", {{"rid", call("check").value()["rid"]}});
     ASSERT_FALSE(not_downloaded.ok());
-    EXPECT_TRUE(not_downloaded.error().starts_with("UPDATE_NOT_DOWNLOADED")) << not_downloaded.error();
+    EXPECT_TRUE(not_downloaded.error().message().starts_with("UPDATE_NOT_DOWNLOADED")) << not_downloaded.error();
 
     server_.route("/pkg", {200, package_, {}});
     const auto rid = call("check").value()["rid"];
@@ -422,6 +441,61 @@ TEST_F(UpdaterCommands, FailuresLeaveTheExecutableAloneAndALaterCheckCanTryAgain
     ASSERT_TRUE(installed_now.ok()) << installed_now.error();
     EXPECT_EQ(installed(), package_);
     EXPECT_EQ(cached_files(), 0U);
+}
+
+// What main does at shutdown while a download is under way: the application's background work
+// is cancelled and waited for. The server sends part of the package and then nothing, so only
+// the cancellation can end the download before the network timeout would.
+TEST_F(UpdaterCommands, ShutdownDuringADownloadEndsItAndLeavesNoPartialFile) {
+    server_.route("/pkg", {200, package_, {}, 64 * 1024});
+    offer("1.4.0");
+    const auto rid = call("check").value()["rid"];
+
+    std::optional<Result<ipc::Json>> answer;
+    const std::string message =
+        ipc::Json{{"cmd", "plugin:updater|download"}, {"args", {{"rid", rid}, {"onEvent", "__CHANNEL__:9"}}}}.dump();
+    router_.dispatch("main", message, ipc::Responder([&](Result<ipc::Json> r) { answer.emplace(std::move(r)); }));
+    const auto progressed = [&] {
+        return std::any_of(delivered_.begin(), delivered_.end(), [](const auto& entry) {
+            return entry.second.value("message", ipc::Json::object()).value("event", "") == "Progress";
+        });
+    };
+    const gint64 until = g_get_monotonic_time() + 20'000'000;
+    while (!progressed() && g_get_monotonic_time() < until) g_main_context_iteration(nullptr, TRUE);
+    ASSERT_TRUE(progressed()) << "the download never started";
+    ASSERT_FALSE(answer.has_value());
+    ASSERT_EQ(cached_files(), 1U) << "the partial download is on disk while it runs";
+
+    const gint64 shutdown = g_get_monotonic_time();
+    background_->cancel_and_wait();
+    const gint64 waited_us = g_get_monotonic_time() - shutdown;
+
+    EXPECT_LT(waited_us, gint64{5'000'000}) << "ended by the network timeout, not by the cancellation";
+    ASSERT_TRUE(answer.has_value()) << "the page's call is answered before shutdown goes on";
+    ASSERT_FALSE(answer->ok());
+    EXPECT_TRUE(answer->error().is(modules::UpdaterErrc::kDownloadFailed)) << answer->error();
+    EXPECT_EQ(cached_files(), 0U) << "no partial package is left behind";
+    EXPECT_EQ(installed(), "old executable");
+    EXPECT_EQ(delivered_.back().second["end"], true) << "the channel is closed";
+}
+
+// The codes the page reads at the start of a failed update command.
+TEST(UpdaterErrors, EachCodeAnswersWithItsOwnWireText) {
+    struct Case {
+        modules::UpdaterErrc code;
+        std::string_view text;
+    };
+    const std::vector<Case> cases{
+        {modules::UpdaterErrc::kCheckFailed, "UPDATE_CHECK_FAILED"},
+        {modules::UpdaterErrc::kNoOffer, "UPDATE_NO_OFFER"},
+        {modules::UpdaterErrc::kBusy, "UPDATE_BUSY"},
+        {modules::UpdaterErrc::kBadArgument, "UPDATE_BAD_ARGUMENT"},
+        {modules::UpdaterErrc::kNotDownloaded, "UPDATE_NOT_DOWNLOADED"},
+        {modules::UpdaterErrc::kSignatureInvalid, "UPDATE_SIGNATURE_INVALID"},
+        {modules::UpdaterErrc::kDownloadFailed, "UPDATE_DOWNLOAD_FAILED"},
+        {modules::UpdaterErrc::kInstallFailed, "UPDATE_INSTALL_FAILED"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(modules::wire_code(c.code), c.text);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ struct TestSigner {
     }
 };
 
-Result<bool> verify(const std::string& key_file, const std::string& signature_file,
+Result<void> verify(const std::string& key_file, const std::string& signature_file,
                     const std::vector<std::uint8_t>& data, std::size_t chunk = 1000) {
     auto key = parse_public_key(key_file);
     if (!key) return Error{key.error()};
@@ -202,7 +202,7 @@ TEST(Signatures, GoodSignaturesOfBothFormsVerify) {
         for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{70'001}}) {
             const auto data = random_data(size);
             const auto result = verify(signer.key_file(), signer.sign(data, prehashed), data, 4096);
-            EXPECT_TRUE(result.ok()) << (result.ok() ? "" : result.error()) << " prehashed=" << prehashed
+            EXPECT_TRUE(result.ok()) << (result.ok() ? "" : result.error().message()) << " prehashed=" << prehashed
                                      << " size=" << size;
         }
     }

@@ -188,18 +188,19 @@ Result<std::vector<InputFile>> collect_files(const std::vector<fs::path>& roots)
     std::map<std::string, InputFile> by_path;
     for (const auto& root : roots) {
         std::error_code ec;
-        if (!fs::is_directory(root, ec)) return Error{"not a folder: " + root.string()};
+        if (!fs::is_directory(root, ec)) return Error{BuildErrc::kInput, "not a folder: " + root.string()};
         for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
              it.increment(ec)) {
             if (!it->is_regular_file(ec)) continue;
             std::string key = "/";
             key += fs::relative(it->path(), root, ec).generic_string();
             std::ifstream in(it->path(), std::ios::binary);
-            if (!in) return Error{"cannot read " + it->path().string()};
+            if (!in) return Error{BuildErrc::kInput, "cannot read " + it->path().string()};
             InputFile file{key, std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {})};
-            if (!by_path.emplace(key, std::move(file)).second) return Error{"two files share the path " + key};
+            if (!by_path.emplace(key, std::move(file)).second)
+                return Error{BuildErrc::kInput, "two files share the path " + key};
         }
-        if (ec) return Error{"cannot list " + root.string() + ": " + ec.message()};
+        if (ec) return Error{BuildErrc::kInput, "cannot list " + root.string() + ": " + ec.message()};
     }
     std::vector<InputFile> files;
     files.reserve(by_path.size());
@@ -245,17 +246,18 @@ std::vector<std::string> inline_script_hashes(std::string_view page) {
 }
 
 Result<std::vector<std::byte>> build_image(std::vector<InputFile> files, const BuildOptions& options) {
-    if (sodium_init() < 0) return Error{"libsodium failed to start"};
+    if (sodium_init() < 0) return Error{BuildErrc::kCompression, "libsodium failed to start"};
     std::sort(files.begin(), files.end(), [](const InputFile& a, const InputFile& b) { return a.path < b.path; });
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (files[i].path.empty() || files[i].path.front() != '/')
-            return Error{"path without leading slash: " + files[i].path};
-        if (i > 0 && files[i].path == files[i - 1].path) return Error{"two files share the path " + files[i].path};
+            return Error{BuildErrc::kLayout, "path without leading slash: " + files[i].path};
+        if (i > 0 && files[i].path == files[i - 1].path)
+            return Error{BuildErrc::kInput, "two files share the path " + files[i].path};
         if (files[i].bytes.size() > std::numeric_limits<std::uint32_t>::max())
-            return Error{"file too large: " + files[i].path};
+            return Error{BuildErrc::kLayout, "file too large: " + files[i].path};
     }
-    if (files.empty()) return Error{"the catalogue has no files"};
-    if (files.size() > (1U << 20)) return Error{"too many files"};
+    if (files.empty()) return Error{BuildErrc::kLayout, "the catalogue has no files"};
+    if (files.size() > (1U << 20)) return Error{BuildErrc::kLayout, "too many files"};
 
     std::vector<std::vector<std::uint8_t>> stored(files.size());
     std::atomic<std::size_t> next{0};
@@ -275,10 +277,10 @@ Result<std::vector<std::byte>> build_image(std::vector<InputFile> files, const B
             });
         }
     }
-    if (failed) return Error{"Brotli compression failed"};
+    if (failed) return Error{BuildErrc::kCompression, "Brotli compression failed"};
 
     const auto table = perfect_hash(files);
-    if (!table) return Error{"no perfect hash found for the catalogue's paths"};
+    if (!table) return Error{BuildErrc::kLayout, "no perfect hash found for the catalogue's paths"};
 
     std::vector<std::string> hashes;
     for (const auto& file : files) {

@@ -11,6 +11,12 @@
 
 namespace tenvo::catalogue {
 
+enum class BuildErrc {
+    kInput,        // a folder or file cannot be read, or two files share a path
+    kLayout,       // the files do not fit the image's format
+    kCompression,  // a library the builder needs failed
+};
+
 struct InputFile {
     std::string path;  // begins with '/'
     std::vector<std::uint8_t> bytes;

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     }
     auto files = tenvo::catalogue::collect_files(roots);
     if (!files) {
-        std::fprintf(stderr, "catgen: %s\n", files.error().c_str());
+        std::fprintf(stderr, "catgen: %s\n", files.error().message().c_str());
         return 1;
     }
     const bool has_start_page =
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     const auto count = files->size();
     auto image = tenvo::catalogue::build_image(std::move(files.value()), options);
     if (!image) {
-        std::fprintf(stderr, "catgen: %s\n", image.error().c_str());
+        std::fprintf(stderr, "catgen: %s\n", image.error().message().c_str());
         return 1;
     }
     const auto temp = out.string() + ".tmp";

@@ -57,7 +57,7 @@ std::string numbered_name(std::string_view name, int n) {
 Result<std::filesystem::path> reserve_download_path(const std::filesystem::path& folder, std::string_view name) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) return Error{"cannot create the download folder: " + error.message()};
+    if (error) return Error{DownloadErrc::kFolder, "cannot create the download folder: " + error.message()};
     for (int n = 0; n < kMaxAttempts; ++n) {
         auto path = folder / numbered_name(name, n);
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -66,10 +66,11 @@ Result<std::filesystem::path> reserve_download_path(const std::filesystem::path&
             return path;
         }
         if (errno != EEXIST) {
-            return Error{"cannot create " + path.string() + ": " + std::generic_category().message(errno)};
+            return Error{DownloadErrc::kNoFreeName,
+                         "cannot create " + path.string() + ": " + std::generic_category().message(errno)};
         }
     }
-    return Error{"no free file name for " + std::string(name)};
+    return Error{DownloadErrc::kNoFreeName, "no free file name for " + std::string(name)};
 }
 
 }  // namespace tenvo::app

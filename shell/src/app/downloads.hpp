@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/app_errors.hpp"
 #include "util/result.hpp"
 
 namespace tenvo::app {

@@ -1,6 +1,6 @@
-// Start-up: the environment, the context built on its own thread, the window, the loop, and
-// the update module once the loop runs. Exit status 0 after a normal end, 101 after a fatal
-// start-up or run error.
+// Start-up: the environment, the toolkit, the early modules, the context built on its own
+// thread, the window, the update module once the loop runs, the loop, and the end. Exit status
+// 0 after a normal end, 101 after a fatal start-up or run error.
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <unistd.h>
@@ -22,10 +22,10 @@
 #include "build_config.hpp"
 #include "catalogue/embedded.hpp"
 #include "catalogue/request.hpp"
-#include "ipc/grants.hpp"
 #include "ipc/router.hpp"
 #include "keyring/secret_store.hpp"
 #include "modules/modules.hpp"
+#include "util/background.hpp"
 
 extern char** environ;  // NOLINT(readability-redundant-declaration)
 
@@ -42,16 +42,16 @@ void log_miss(std::string_view key) {
 // What the configuration thread builds.
 struct ShellContext {
     app::UpdaterConfig updater;
-    std::span<const ipc::Grant> grants;
     catalogue::AssetServer assets;
 };
 
 Result<ShellContext> build_context() {
     auto catalogue = catalogue::Catalogue::open(catalogue::embedded_image());
-    if (!catalogue) return Error{"the asset catalogue is damaged: " + catalogue.error()};
+    if (!catalogue)
+        return Error{app::StartErrc::kCatalogueDamaged,
+                     "the asset catalogue is damaged: " + catalogue.error().message()};
     return ShellContext{
         app::updater_config(),
-        ipc::granted_commands(),
         catalogue::AssetServer(std::move(catalogue).value(), catalogue::Policy::parse(app::content_security_policy()),
                                std::string(app::kOrigin), &log_miss),
     };
@@ -108,109 +108,108 @@ bool automation_requested() {
     return value != nullptr && std::string_view(value) == "1";
 }
 
-int run(int argc, char** argv) {
-    const LaunchRecord launch(argc, argv);
-    app::tune_allocator_for_serving();
-
-    // 1. The DMA-BUF renderer is off unless the user set the variable, to whatever value.
+// The DMA-BUF renderer is off unless the user set the variable, to whatever value.
+void set_renderer_environment() {
     if (const auto value = app::dmabuf_value_for(g_getenv(app::kDmabufVariable.data()))) {
         g_setenv(app::kDmabufVariable.data(), value->data(), TRUE);
     }
+}
 
-    // 2. The toolkit.
+bool start_toolkit(int& argc, char**& argv) {
     const std::string program(app::kIdentifier);
     g_set_prgname(program.c_str());
     const std::string product(app::kProductName);
     g_set_application_name(product.c_str());
-    if (gtk_init_check(&argc, &argv) == FALSE) {
-        std::fprintf(stderr, "error while running tenvo application: cannot open the display\n");
-        return kFatal;
-    }
+    if (gtk_init_check(&argc, &argv) == FALSE) return false;
     gtk_window_set_default_icon_name(program.c_str());
+    return true;
+}
 
-    // 3. The opener and the process module, then the keyring (the shell's own addition). The
-    // keyring outlives the router and the window; whatever it still has under way at the end is
-    // cancelled.
-    const auto secrets = keyring::SecretStore::create(std::string(build_config::kApiOrigin));
+// What lives from the toolkit's start to the end of the loop. The keyring and the background
+// work outlive the router's use of them; whatever they still have under way at the end is
+// cancelled.
+struct Application {
+    std::unique_ptr<keyring::SecretStore> secrets = keyring::SecretStore::create(std::string(build_config::kApiOrigin));
+    std::unique_ptr<BackgroundWork> work = BackgroundWork::create();
     ipc::Router router;
     modules::ShellHost host;
     Ending ending = Ending::closed;
-    host.request_restart = [&ending] {
-        ending = Ending::restart;
+    std::string fatal_error;
+};
+
+// The opener, the process module and the keyring (the shell's own addition) answer from the
+// first page on.
+void register_early_modules(Application& app) {
+    app.host.work = app.work.get();
+    app.host.request_restart = [&app] {
+        app.ending = Ending::restart;
         gtk_main_quit();
     };
-    modules::register_opener(router, host);
-    modules::register_process(router, host);
-    modules::register_keyring(router, *secrets);
+    modules::register_opener(app.router, app.host);
+    modules::register_process(app.router, app.host);
+    modules::register_keyring(app.router, *app.secrets);
+}
 
-    // 5. The configuration, the permission set and the catalogue, on an 8 MiB stack.
+// The configuration and the catalogue, on an 8 MiB stack.
+std::optional<ShellContext> build_context_or_report() {
     auto context = app::run_with_large_stack<ShellContext>(&build_context);
-    if (!context) {
-        if (context.error().starts_with("unable to create thread")) {
-            std::fprintf(stderr, "%s\n", context.error().c_str());
-        } else {
-            std::fprintf(stderr, "the generated context panicked during creation: %s\n", context.error().c_str());
-        }
-        return kFatal;
+    if (context) return std::move(context).value();
+    if (context.error().is(app::StartErrc::kNoThread)) {
+        std::fprintf(stderr, "%s\n", context.error().message().c_str());
+    } else {
+        std::fprintf(stderr, "the generated context panicked during creation: %s\n", context.error().message().c_str());
     }
+    return std::nullopt;
+}
 
-    // 6. The built-in modules, then the window, which starts loading the client.
-    modules::register_builtin_modules(router, host);
+// The window, which starts loading the client.
+Result<std::unique_ptr<app::ShellWindow>> open_window(Application& app, const ShellContext& context) {
     auto window = app::ShellWindow::create(app::ShellWindowOptions{
         .record = app::kMainWindow,
-        .assets = context->assets,
-        .router = router,
+        .assets = context.assets,
+        .router = app.router,
         .automation = automation_requested(),
         .on_closed = [] { gtk_main_quit(); },
         .open_externally =
-            [&host](const std::string& url) {
-                modules::open_with_desktop(host, url, [url](const Result<bool>& opened) {
-                    if (!opened) g_message("could not open %s: %s", url.c_str(), opened.error().c_str());
+            [&app](const std::string& url) {
+                modules::open_with_desktop(app.host, url, [url](const Result<void>& opened) {
+                    if (!opened) g_message("could not open %s: %s", url.c_str(), opened.error().message().c_str());
                 });
             },
     });
-    if (!window) {
-        std::fprintf(stderr, "error while running tenvo application: %s\n", window.error().c_str());
-        return kFatal;
-    }
-    host.window = window->get();
+    if (!window) return window;
+    app.host.window = window->get();
     window.value()->load_start_page();
+    return window;
+}
 
-    // 4 and 8. The setup step runs once the loop is ready: the update module.
-    struct Setup {
-        ipc::Router& router;
-        const app::UpdaterConfig& config;
-        modules::UpdaterHost host;
-        Ending& ending;
-        std::string error;
-    } setup{router,
-            context->updater,
-            modules::UpdaterHost{
-                .deliver =
-                    [&host](std::uint32_t callback, const ipc::Json& payload) {
-                        if (host.window != nullptr) host.window->deliver(callback, payload);
-                    },
-                .executable = launch.executable(),
-                .work_dir = modules::default_update_work_dir(),
-            },
-            ending,
-            {}};
+// The update module, once the loop runs so the first page is not held up by it. A
+// configuration that cannot serve updates ends the loop as a fatal error.
+struct UpdaterSetup {
+    Application& app;
+    const app::UpdaterConfig& config;
+    modules::UpdaterHost host;
+};
+
+void register_updater_when_idle(UpdaterSetup& setup) {
     g_idle_add_full(
         G_PRIORITY_HIGH_IDLE,
         +[](gpointer data) -> gboolean {
-            auto* s = static_cast<Setup*>(data);
-            auto registered = modules::register_updater(s->router, s->config, s->host);
+            auto* s = static_cast<UpdaterSetup*>(data);
+            auto registered = modules::register_updater(s->app.router, s->config, s->host);
             if (!registered) {
-                s->error = registered.error();
-                s->ending = Ending::fatal;
+                s->app.fatal_error = registered.error().message();
+                s->app.ending = Ending::fatal;
                 gtk_main_quit();
             }
             return G_SOURCE_REMOVE;
         },
         &setup, nullptr);
+}
 
-    // An interrupt or a termination request ends the loop like closing the window, so the web
-    // engine can finish writing what the client stored.
+// An interrupt or a termination request ends the loop like closing the window, so the web
+// engine can finish writing what the client stored.
+void end_loop_on_signals() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         g_unix_signal_add(
             signal,
@@ -220,23 +219,62 @@ int run(int argc, char** argv) {
             },
             nullptr);
     }
+}
 
-    // 7. The loop, until the window closes or a restart is asked for (9).
-    gtk_main();
-
-    host.window = nullptr;
-    window.value().reset();
-    if (ending == Ending::fatal) {
-        std::fprintf(stderr, "Failed to setup app: %s\n", setup.error.c_str());
+// After the loop: background work is cancelled and waited for (a download in progress removes
+// its partial file), the window goes, then the process ends or starts afresh.
+int finish(Application& app, std::unique_ptr<app::ShellWindow> window, const LaunchRecord& launch) {
+    app.work->cancel_and_wait();
+    app.host.window = nullptr;
+    window.reset();
+    if (app.ending == Ending::fatal) {
+        std::fprintf(stderr, "Failed to setup app: %s\n", app.fatal_error.c_str());
         return kFatal;
     }
-    if (ending == Ending::restart) {
+    if (app.ending == Ending::restart) {
         settle_briefly();
         const auto failure = launch.exec();
         std::fprintf(stderr, "error while running tenvo application: %s\n", failure.c_str());
         return kFatal;
     }
     return 0;
+}
+
+int run(int argc, char** argv) {
+    const LaunchRecord launch(argc, argv);
+    app::tune_allocator_for_serving();
+    set_renderer_environment();
+    if (!start_toolkit(argc, argv)) {
+        std::fprintf(stderr, "error while running tenvo application: cannot open the display\n");
+        return kFatal;
+    }
+
+    Application app;
+    register_early_modules(app);
+    auto context = build_context_or_report();
+    if (!context) return kFatal;
+    modules::register_builtin_modules(app.router, app.host);
+    auto window = open_window(app, *context);
+    if (!window) {
+        std::fprintf(stderr, "error while running tenvo application: %s\n", window.error().message().c_str());
+        return kFatal;
+    }
+
+    UpdaterSetup setup{app, context->updater,
+                       modules::UpdaterHost{
+                           .deliver =
+                               [&app](std::uint32_t callback, const ipc::Json& payload) {
+                                   if (app.host.window != nullptr) app.host.window->deliver(callback, payload);
+                               },
+                           .executable = launch.executable(),
+                           .work_dir = modules::default_update_work_dir(),
+                           .work = app.work.get(),
+                       }};
+    register_updater_when_idle(setup);
+    end_loop_on_signals();
+
+    gtk_main();
+    return finish(app, std::move(window).value(), launch);
 }
 
 }  // namespace

@@ -32,6 +32,12 @@ GBytesPtr take_bytes(std::vector<std::uint8_t>&& body) {
 
 void finish_on_main(GObject* source, GAsyncResult* result, gpointer /*user_data*/) {
     auto* request = WEBKIT_URI_SCHEME_REQUEST(source);
+    GError* raw = nullptr;
+    if (g_task_propagate_boolean(G_TASK(result), &raw) == FALSE) {
+        const GErrorPtr cancelled(raw);
+        webkit_uri_scheme_request_finish_error(request, cancelled.get());
+        return;
+    }
     auto* job = static_cast<Job*>(g_task_get_task_data(G_TASK(result)));
     auto& response = job->response;
     if (response.status != 200) {
@@ -69,7 +75,7 @@ void SchemeHandler::attach(WebKitWebContext* context) {
 void SchemeHandler::on_request(WebKitURISchemeRequest* request, gpointer self) {
     auto* handler = static_cast<SchemeHandler*>(self);
     auto job = std::make_unique<Job>(Job{&handler->server_, webkit_uri_scheme_request_get_uri(request), {}});
-    const auto task = adopt(g_task_new(request, nullptr, &finish_on_main, nullptr));
+    const auto task = adopt(g_task_new(request, handler->cancellable_.get(), &finish_on_main, nullptr));
     g_task_set_task_data(task.get(), job.release(), [](gpointer p) { delete static_cast<Job*>(p); });
     g_task_run_in_thread(task.get(), &serve_in_worker);
 }

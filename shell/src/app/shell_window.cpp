@@ -17,15 +17,11 @@ namespace {
 constexpr std::string_view kHandlerName = "tenvoShell";
 constexpr int kMaxCrashReloads = 5;
 
-struct ReplyUnref {
-    void operator()(WebKitScriptMessageReply* reply) const noexcept { webkit_script_message_reply_unref(reply); }
-};
-using ReplyPtr = std::unique_ptr<WebKitScriptMessageReply, ReplyUnref>;
-
-struct GFreeDeleter {
-    void operator()(gpointer p) const noexcept { g_free(p); }
-};
-using GCharPtr = std::unique_ptr<gchar, GFreeDeleter>;
+using ReplyPtr = CPtr<WebKitScriptMessageReply, webkit_script_message_reply_unref>;
+using OriginPtr = CPtr<WebKitSecurityOrigin, webkit_security_origin_unref>;
+using ListPtr = CPtr<GList, g_list_free>;
+using UserScriptPtr = CPtr<WebKitUserScript, webkit_user_script_unref>;
+using ApplicationInfoPtr = CPtr<WebKitApplicationInfo, webkit_application_info_unref>;
 
 std::string replace_all(std::string text, std::string_view token, std::string_view value) {
     for (auto at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size())) {
@@ -71,11 +67,10 @@ std::string own_url_pattern() {
 void add_page_script(WebKitUserContentManager* content, const std::string& source) {
     const std::string pattern = own_url_pattern();
     const std::array<const gchar*, 2> allow{pattern.c_str(), nullptr};
-    WebKitUserScript* script =
-        webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow.data(), nullptr);
-    webkit_user_content_manager_add_script(content, script);
-    webkit_user_script_unref(script);
+    const UserScriptPtr script(webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow.data(),
+                                                      nullptr));
+    webkit_user_content_manager_add_script(content, script.get());
 }
 
 std::filesystem::path download_folder() {
@@ -98,7 +93,7 @@ ShellWindow::ShellWindow(ShellWindowOptions options)
 Result<std::unique_ptr<ShellWindow>> ShellWindow::create(ShellWindowOptions options) {
     std::unique_ptr<ShellWindow> window(new ShellWindow(std::move(options)));
     auto built = window->build();
-    if (!built) return Error{built.error()};
+    if (!built) return std::move(built).error();
     return window;
 }
 
@@ -112,22 +107,20 @@ ShellWindow::~ShellWindow() {
     }
 }
 
-Result<bool> ShellWindow::build() {
+Result<void> ShellWindow::build() {
     const std::string data_dir = std::string(g_get_user_data_dir()) + "/" + std::string(kIdentifier);
     const std::string cache_dir = std::string(g_get_user_cache_dir()) + "/" + std::string(kIdentifier);
     const auto data = adopt(webkit_website_data_manager_new("base-data-directory", data_dir.c_str(),
                                                             "base-cache-directory", cache_dir.c_str(), nullptr));
     context_ = adopt(webkit_web_context_new_with_website_data_manager(data.get()));
-    if (!context_) return Error{"cannot create the web context"};
+    if (!context_) return Error{WindowErrc::kWebContext, "cannot create the web context"};
     scheme_handler_.attach(context_.get());
 
     // Notifications from the shell's own pages are allowed from the start, so the page sees
     // "granted" without asking; nothing else may notify.
-    WebKitSecurityOrigin* own = webkit_security_origin_new_for_uri(std::string(own_origin()).c_str());
-    GList* allowed = g_list_append(nullptr, own);
-    webkit_web_context_initialize_notification_permissions(context_.get(), allowed, nullptr);
-    g_list_free(allowed);
-    webkit_security_origin_unref(own);
+    const OriginPtr own(webkit_security_origin_new_for_uri(std::string(own_origin()).c_str()));
+    const ListPtr allowed(g_list_append(nullptr, own.get()));
+    webkit_web_context_initialize_notification_permissions(context_.get(), allowed.get(), nullptr);
 
     g_signal_connect(context_.get(), "download-started", G_CALLBACK(&ShellWindow::on_download_started), this);
     if (automation_) {
@@ -139,7 +132,7 @@ Result<bool> ShellWindow::build() {
     const std::string handler(kHandlerName);
     if (!webkit_user_content_manager_register_script_message_handler_with_reply(content_.get(), handler.c_str(),
                                                                                 nullptr)) {
-        return Error{"cannot register the command channel"};
+        return Error{WindowErrc::kCommandChannel, "cannot register the command channel"};
     }
     const std::string signal = "script-message-with-reply-received::" + handler;
     g_signal_connect(content_.get(), signal.c_str(), G_CALLBACK(&ShellWindow::on_script_message), this);
@@ -151,13 +144,12 @@ Result<bool> ShellWindow::build() {
     add_page_script(content_.get(), std::string(page_scripts::kLinkTakeover));
     if (startup_probe_requested()) install_startup_probe(content_.get());
 
-    WebKitSettings* settings = webkit_settings_new_with_settings(
+    const auto settings = adopt(webkit_settings_new_with_settings(
         "enable-developer-extras", kLoadFromDevServer ? TRUE : FALSE, "javascript-can-open-windows-automatically", TRUE,
-        "enable-back-forward-navigation-gestures", FALSE, nullptr);
+        "enable-back-forward-navigation-gestures", FALSE, nullptr));
     web_view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(),
-                                             "user-content-manager", content_.get(), "settings", settings,
+                                             "user-content-manager", content_.get(), "settings", settings.get(),
                                              "is-controlled-by-automation", automation_ ? TRUE : FALSE, nullptr));
-    g_object_unref(settings);
     g_signal_connect(web_view_, "decide-policy", G_CALLBACK(&ShellWindow::on_decide_policy), this);
     g_signal_connect(web_view_, "permission-request", G_CALLBACK(&ShellWindow::on_permission_request), this);
     g_signal_connect(web_view_, "query-permission-state", G_CALLBACK(&ShellWindow::on_permission_query), this);
@@ -192,7 +184,7 @@ Result<bool> ShellWindow::build() {
                              this);
     gtk_widget_show_all(window_);
     gtk_window_present(window);
-    return true;
+    return {};
 }
 
 void ShellWindow::load_start_page() {
@@ -213,22 +205,21 @@ gboolean ShellWindow::on_script_message(WebKitUserContentManager* /*manager*/, J
     ReplyPtr owned_reply(webkit_script_message_reply_ref(reply));
     auto context = retain(jsc_value_get_context(value));
     ipc::Responder respond(
-        [owned_reply = std::shared_ptr<WebKitScriptMessageReply>(owned_reply.release(), ReplyUnref{}),
-         context = std::shared_ptr<JSCContext>(context.release(), GObjectUnref{})](Result<ipc::Json> result) {
+        [owned_reply = share(std::move(owned_reply)), context = share(std::move(context))](Result<ipc::Json> result) {
             if (result) {
                 const std::string text = ipc::to_json_text(result.value());
                 const auto answer = adopt(jsc_value_new_string(context.get(), text.c_str()));
                 webkit_script_message_reply_return_value(owned_reply.get(), answer.get());
             } else {
-                webkit_script_message_reply_return_error_message(owned_reply.get(), result.error().c_str());
+                webkit_script_message_reply_return_error_message(owned_reply.get(), result.error().message().c_str());
             }
         });
     if (!window->showing_own_origin()) {
-        respond.reject("the shell's commands answer only the shell's own pages");
+        respond.reject(ipc::CommandErrc::kNotAllowed, "the shell's commands answer only the shell's own pages");
         return TRUE;
     }
     if (!jsc_value_is_string(value)) {
-        respond.reject("malformed message");
+        respond.reject(ipc::CommandErrc::kMalformed, "malformed message");
         return TRUE;
     }
     const GCharPtr text(jsc_value_to_string(value));
@@ -270,7 +261,7 @@ void ShellWindow::dispatch_dom_event(std::string_view name, const ipc::Json& det
 void ShellWindow::hand_to_opener(std::string_view url) {
     auto checked = ipc::check_open_url(url);
     if (!checked) {
-        g_message("not opening %s: %s", std::string(url).c_str(), checked.error().c_str());
+        g_message("not opening %s: %s", std::string(url).c_str(), checked.error().message().c_str());
         return;
     }
     if (open_externally_) open_externally_(std::move(checked).value());
@@ -353,12 +344,11 @@ void ShellWindow::on_web_process_terminated(WebKitWebView* /*view*/, WebKitWebPr
 
 void ShellWindow::on_automation_started(WebKitWebContext* /*context*/, WebKitAutomationSession* session,
                                         gpointer self) {
-    WebKitApplicationInfo* info = webkit_application_info_new();
+    const ApplicationInfoPtr info(webkit_application_info_new());
     const std::string name(kProductName);
-    webkit_application_info_set_name(info, name.c_str());
-    webkit_application_info_set_version(info, 1, 3, 0);
-    webkit_automation_session_set_application_info(session, info);
-    webkit_application_info_unref(info);
+    webkit_application_info_set_name(info.get(), name.c_str());
+    webkit_application_info_set_version(info.get(), 1, 3, 0);
+    webkit_automation_session_set_application_info(session, info.get());
     g_signal_connect(session, "create-web-view",
                      G_CALLBACK(+[](WebKitAutomationSession* /*session*/, gpointer data) -> WebKitWebView* {
                          return static_cast<ShellWindow*>(data)->web_view_;
@@ -403,7 +393,7 @@ void ShellWindow::track_download(WebKitDownload* download) {
                          auto path = reserve_download_path(download_folder(), s->file_name);
                          if (!path) {
                              s->failed = true;
-                             report(*s, "failed", path.error());
+                             report(*s, "failed", path.error().message());
                              webkit_download_cancel(d);
                              return TRUE;
                          }

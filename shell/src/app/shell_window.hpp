@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/app_config.hpp"
+#include "app/app_errors.hpp"
 #include "app/scheme_handler.hpp"
 #include "ipc/router.hpp"
 #include "util/gobject_ptr.hpp"
@@ -54,7 +55,7 @@ public:
 
 private:
     explicit ShellWindow(ShellWindowOptions options);
-    Result<bool> build();
+    Result<void> build();
 
     static gboolean on_script_message(WebKitUserContentManager* manager, JSCValue* value,
                                       WebKitScriptMessageReply* reply, gpointer self);

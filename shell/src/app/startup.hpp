@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/app_errors.hpp"
 #include "util/result.hpp"
 
 namespace tenvo::app {
@@ -22,18 +23,18 @@ constexpr std::optional<std::string_view> dmabuf_value_for(const char* current) 
 inline constexpr std::size_t kContextThreadStack = std::size_t{8} * 1024 * 1024;
 
 // Runs `work` on a new thread with an 8 MiB stack and waits for it. Errors: the thread could
-// not be made ("unable to create thread with 8MiB stack"), or `work` failed (its error).
+// not be made (StartErrc::kNoThread), or `work` failed (its error).
 template <typename T>
 Result<T> run_with_large_stack(const std::function<Result<T>()>& work);
 
 // The untyped core of run_with_large_stack.
-Result<bool> run_on_thread(std::size_t stack_bytes, const std::function<void()>& work);
+Result<void> run_on_thread(std::size_t stack_bytes, const std::function<void()>& work);
 
 template <typename T>
 Result<T> run_with_large_stack(const std::function<Result<T>()>& work) {
     std::optional<Result<T>> outcome;
     const auto ran = run_on_thread(kContextThreadStack, [&] { outcome.emplace(work()); });
-    if (!ran) return Error{ran.error()};
+    if (!ran) return std::move(ran).error();
     return std::move(*outcome);
 }
 

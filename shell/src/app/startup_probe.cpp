@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "util/gobject_ptr.hpp"
+
 namespace tenvo::app {
 
 bool startup_probe_requested() {
@@ -21,21 +23,19 @@ void install_startup_probe(WebKitUserContentManager* content) {
             JSCValue* value = result != nullptr ? webkit_javascript_result_get_js_value(result) : nullptr;
             std::string mark = "first-script";
             if (value != nullptr && jsc_value_is_string(value)) {
-                gchar* text = jsc_value_to_string(value);
-                const std::string_view posted(text);
+                const GCharPtr text(jsc_value_to_string(value));
+                const std::string_view posted(text.get());
                 if (posted == "main-frame" || posted == "splash-done") mark = posted;
-                g_free(text);
             }
             mark += '\n';
             std::fputs(mark.c_str(), stdout);
             std::fflush(stdout);
         }),
         nullptr);
-    WebKitUserScript* probe = webkit_user_script_new("window.webkit.messageHandlers.tenvoStartupProbe.postMessage(0);",
-                                                     WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                     WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-    webkit_user_content_manager_add_script(content, probe);
-    webkit_user_script_unref(probe);
+    const CPtr<WebKitUserScript, webkit_user_script_unref> probe(webkit_user_script_new(
+        "window.webkit.messageHandlers.tenvoStartupProbe.postMessage(0);", WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+    webkit_user_content_manager_add_script(content, probe.get());
 }
 
 }  // namespace tenvo::app

@@ -24,11 +24,14 @@ struct DecoderDeleter {
 
 Result<Catalogue> Catalogue::open(std::span<const std::byte> image) {
     ImageHeader header{};
-    if (image.size() < sizeof header) return Error{"catalogue image is shorter than its header"};
+    if (image.size() < sizeof header)
+        return Error{CatalogueErrc::kDamaged, "catalogue image is shorter than its header"};
     std::memcpy(&header, image.data(), sizeof header);
-    if (header.magic != kImageMagic) return Error{"catalogue image has the wrong magic"};
-    if (header.version != kImageVersion) return Error{"catalogue image has an unknown version"};
-    if (header.total_size != image.size()) return Error{"catalogue image size does not match its header"};
+    if (header.magic != kImageMagic) return Error{CatalogueErrc::kDamaged, "catalogue image has the wrong magic"};
+    if (header.version != kImageVersion)
+        return Error{CatalogueErrc::kDamaged, "catalogue image has an unknown version"};
+    if (header.total_size != image.size())
+        return Error{CatalogueErrc::kDamaged, "catalogue image size does not match its header"};
     const std::uint64_t size = image.size();
     const std::uint64_t entries = header.entry_count;
     const std::uint64_t hashes = std::uint64_t{header.script_hash_count} + header.page_hash_count;
@@ -41,7 +44,7 @@ Result<Catalogue> Catalogue::open(std::span<const std::byte> image) {
                            range_ok(header.blob_offset, header.blob_size, size) && header.entries_offset % 8 == 0 &&
                            header.buckets_offset % 4 == 0 && header.slots_offset % 4 == 0 &&
                            header.hashes_offset % 4 == 0;
-    if (!layout_ok) return Error{"catalogue image tables lie outside the image"};
+    if (!layout_ok) return Error{CatalogueErrc::kDamaged, "catalogue image tables lie outside the image"};
     return Catalogue(image, header);
 }
 

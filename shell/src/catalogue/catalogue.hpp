@@ -11,6 +11,10 @@
 
 namespace tenvo::catalogue {
 
+enum class CatalogueErrc {
+    kDamaged,  // the image's header or tables are not what this reader wrote
+};
+
 struct Entry {
     std::string_view path;
     std::span<const std::byte> stored;

@@ -51,28 +51,29 @@ int nesting_depth(std::string_view text) {
 
 Result<CommandId> parse_command_id(std::string_view text) {
     constexpr std::string_view kPrefix = "plugin:";
-    if (!text.starts_with(kPrefix)) return Error{"malformed command identifier"};
+    if (!text.starts_with(kPrefix)) return Error{CommandErrc::kMalformed, "malformed command identifier"};
     text.remove_prefix(kPrefix.size());
     const auto bar = text.find('|');
-    if (bar == std::string_view::npos) return Error{"malformed command identifier"};
+    if (bar == std::string_view::npos) return Error{CommandErrc::kMalformed, "malformed command identifier"};
     const auto module = text.substr(0, bar);
     const auto command = text.substr(bar + 1);
-    if (!valid_name(module, true) || !valid_name(command, false)) return Error{"malformed command identifier"};
+    if (!valid_name(module, true) || !valid_name(command, false))
+        return Error{CommandErrc::kMalformed, "malformed command identifier"};
     return CommandId{std::string(module), std::string(command)};
 }
 
 Result<Request> parse_request(std::string_view message) {
-    if (message.size() > kMaxMessageBytes) return Error{"message too large"};
-    if (nesting_depth(message) > kMaxNesting) return Error{"arguments nested too deeply"};
+    if (message.size() > kMaxMessageBytes) return Error{CommandErrc::kMalformed, "message too large"};
+    if (nesting_depth(message) > kMaxNesting) return Error{CommandErrc::kMalformed, "arguments nested too deeply"};
     Json parsed = Json::parse(message, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) return Error{"malformed message"};
+    if (parsed.is_discarded() || !parsed.is_object()) return Error{CommandErrc::kMalformed, "malformed message"};
     const auto cmd = parsed.find("cmd");
-    if (cmd == parsed.end() || !cmd->is_string()) return Error{"malformed message"};
+    if (cmd == parsed.end() || !cmd->is_string()) return Error{CommandErrc::kMalformed, "malformed message"};
     auto id = parse_command_id(cmd->get_ref<const std::string&>());
-    if (!id) return Error{id.error()};
+    if (!id) return std::move(id).error();
     Json args = Json::object();
     if (const auto given = parsed.find("args"); given != parsed.end() && !given->is_null()) {
-        if (!given->is_object()) return Error{"arguments must be a JSON object"};
+        if (!given->is_object()) return Error{CommandErrc::kMalformed, "arguments must be a JSON object"};
         args = std::move(*given);
     }
     return Request{std::move(id).value(), std::move(args)};

@@ -12,6 +12,17 @@ namespace tenvo::ipc {
 
 using Json = nlohmann::json;
 
+// Why a command was not carried out.
+enum class CommandErrc {
+    kMalformed,       // the message or its command identifier cannot be read
+    kNotAllowed,      // the calling window holds no grant for the command
+    kUnknownCommand,  // no module implements the command
+    kBadArgument,     // an argument is missing or of the wrong kind
+    kUnavailable,     // something the command needs is not there (the window, a folder)
+    kFailed,          // the command ran and did not succeed
+    kNoAnswer,        // the handler ended without answering
+};
+
 // A message longer than this is refused before it is parsed.
 inline constexpr std::size_t kMaxMessageBytes = std::size_t{256} * 1024;
 // Arrays and objects nested deeper than this are refused, so that nothing that walks a value

@@ -1,22 +1,16 @@
 #pragma once
-// The commands the client may call, per window. One table, fixed at build time.
-#include <span>
+// Who may call what. The commands themselves are granted by registering them with the router;
+// this is what holds beside that.
 #include <string_view>
 
 namespace tenvo::ipc {
 
-struct Grant {
-    std::string_view module;
-    std::string_view command;
-};
-
-// The label of the one window; every grant is for it.
+// The label of the one window; every command is granted to it.
 inline constexpr std::string_view kMainWindow = "main";
 
-// Every command granted to the main window, grouped by module.
-std::span<const Grant> granted_commands() noexcept;
-
-// Whether `window` may call `plugin:<module>|<command>`.
-bool is_granted(std::string_view window, std::string_view module, std::string_view command) noexcept;
+// Modules the client's runtime knows and this shell does not have (images, menus, resources,
+// the tray). Their commands are refused as unknown rather than not allowed, so the page treats
+// the feature as missing. Nothing here is granted.
+bool is_absent_module(std::string_view module) noexcept;
 
 }  // namespace tenvo::ipc

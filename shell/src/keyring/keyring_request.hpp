@@ -13,6 +13,12 @@ namespace tenvo::keyring {
 // The error every keyring command answers with when no usable Secret Service is reachable.
 inline constexpr std::string_view kUnavailable = "KEYRING_UNAVAILABLE";
 
+enum class KeyringErrc {
+    kBadArgument,     // a key or value the keyring does not take
+    kUnknownCommand,  // not one of get, set, delete and status
+    kNoService,       // no usable Secret Service (the message is kUnavailable)
+};
+
 inline constexpr std::string_view kKeyPrefix = "tenvo_";
 inline constexpr std::size_t kMaxKeyNameLength = 200;  // after the prefix
 inline constexpr std::size_t kMaxValueBytes = std::size_t{64} * 1024;

@@ -40,9 +40,8 @@ GVariant* refuse_prompt_sync(SecretService* /*self*/, SecretPrompt* prompt, GCan
 void refuse_prompt_async(SecretService* self, SecretPrompt* prompt, const GVariantType* /*type*/,
                          GCancellable* cancellable, GAsyncReadyCallback callback, gpointer data) {
     dismiss(prompt);
-    GTask* task = g_task_new(self, cancellable, callback, data);
-    g_task_return_new_error(task, G_IO_ERROR, G_IO_ERROR_PERMISSION_DENIED, "%s", kPromptRefused);
-    g_object_unref(task);
+    const auto task = adopt(g_task_new(self, cancellable, callback, data));
+    g_task_return_new_error(task.get(), G_IO_ERROR, G_IO_ERROR_PERMISSION_DENIED, "%s", kPromptRefused);
 }
 
 GVariant* refuse_prompt_finish(SecretService* /*self*/, GAsyncResult* result, GError** error) {
@@ -70,20 +69,9 @@ const SecretSchema* schema() {
     return &kSchema;
 }
 
-struct HashTableUnref {
-    void operator()(GHashTable* table) const noexcept { g_hash_table_unref(table); }
-};
-using AttributesPtr = std::unique_ptr<GHashTable, HashTableUnref>;
-
-struct SecretValueUnref {
-    void operator()(SecretValue* value) const noexcept { secret_value_unref(value); }
-};
-using SecretValuePtr = std::unique_ptr<SecretValue, SecretValueUnref>;
-
-struct ListFree {
-    void operator()(GList* list) const noexcept { g_list_free_full(list, g_object_unref); }
-};
-using ObjectListPtr = std::unique_ptr<GList, ListFree>;
+using AttributesPtr = GHashTablePtr;
+using SecretValuePtr = CPtr<SecretValue, secret_value_unref>;
+using ObjectListPtr = GObjectListPtr;
 
 }  // namespace
 
@@ -127,7 +115,7 @@ using State = SecretStore::State;
 using WithService = std::function<void(SecretService*)>;
 
 Error unavailable_error() {
-    return Error{std::string(kUnavailable)};
+    return Error{KeyringErrc::kNoService, std::string(kUnavailable)};
 }
 
 // Runs `then` with the connected service, or with null once it turned out unreachable.
@@ -219,11 +207,11 @@ void SecretStore::lookup(const std::string& key, Done<std::optional<std::string>
     });
 }
 
-void SecretStore::store(const std::string& key, const std::string& value, Done<bool> done) {
+void SecretStore::store(const std::string& key, const std::string& value, Done<void> done) {
     auto state = state_;
     // The value is held by libsecret's secure memory from here on, not by the callback.
-    auto secret = std::shared_ptr<SecretValue>(
-        secret_value_new(value.data(), static_cast<gssize>(value.size()), "text/plain"), SecretValueUnref{});
+    auto secret =
+        share(SecretValuePtr(secret_value_new(value.data(), static_cast<gssize>(value.size()), "text/plain")));
     with_service(state, [state, key, secret, done = std::move(done)](SecretService* service) mutable {
         if (service == nullptr) {
             done(unavailable_error());
@@ -235,7 +223,7 @@ void SecretStore::store(const std::string& key, const std::string& value, Done<b
             service, schema(), attributes.get(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.get(),
             state->cancellable.get(),
             +[](GObject* source, GAsyncResult* result, gpointer data) {
-                const std::unique_ptr<Call<bool>> call(static_cast<Call<bool>*>(data));
+                const std::unique_ptr<Call<void>> call(static_cast<Call<void>*>(data));
                 GError* raw = nullptr;
                 const gboolean stored = secret_service_store_finish(SECRET_SERVICE(source), result, &raw);
                 const GErrorPtr error(raw);
@@ -244,9 +232,9 @@ void SecretStore::store(const std::string& key, const std::string& value, Done<b
                     call->done(unavailable_error());
                     return;
                 }
-                call->done(true);
+                call->done({});
             },
-            new Call<bool>{state, std::move(done)});
+            new Call<void>{state, std::move(done)});
     });
 }
 
@@ -255,12 +243,12 @@ namespace {
 // Deletes the items the search found unlocked; libsecret's clear skips locked ones without an
 // error, which would report a secret as gone while it is still kept.
 void clear_unlocked(const std::shared_ptr<State>& state, SecretService* service, const std::string& key,
-                    SecretStore::Done<bool> done) {
+                    SecretStore::Done<void> done) {
     const auto attributes = state->attributes(key);
     secret_service_clear(
         service, schema(), attributes.get(), state->cancellable.get(),
         +[](GObject* source, GAsyncResult* result, gpointer data) {
-            const std::unique_ptr<Call<bool>> call(static_cast<Call<bool>*>(data));
+            const std::unique_ptr<Call<void>> call(static_cast<Call<void>*>(data));
             GError* raw = nullptr;
             // False without an error: nothing was stored.
             (void)secret_service_clear_finish(SECRET_SERVICE(source), result, &raw);
@@ -270,14 +258,14 @@ void clear_unlocked(const std::shared_ptr<State>& state, SecretService* service,
                 call->done(unavailable_error());
                 return;
             }
-            call->done(true);
+            call->done({});
         },
-        new Call<bool>{state, std::move(done)});
+        new Call<void>{state, std::move(done)});
 }
 
 }  // namespace
 
-void SecretStore::remove(const std::string& key, Done<bool> done) {
+void SecretStore::remove(const std::string& key, Done<void> done) {
     auto state = state_;
     with_service(state, [state, key, done = std::move(done)](SecretService* service) mutable {
         if (service == nullptr) {
@@ -287,7 +275,7 @@ void SecretStore::remove(const std::string& key, Done<bool> done) {
         struct Pending {
             std::shared_ptr<State> state;
             std::string key;
-            Done<bool> done;
+            Done<void> done;
         };
         const auto attributes = state->attributes(key);
         secret_service_search(
@@ -308,7 +296,7 @@ void SecretStore::remove(const std::string& key, Done<bool> done) {
                     return;
                 }
                 if (!items) {
-                    pending->done(true);
+                    pending->done({});
                     return;
                 }
                 clear_unlocked(pending->state, SECRET_SERVICE(source), pending->key, std::move(pending->done));

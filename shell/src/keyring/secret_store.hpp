@@ -38,9 +38,9 @@ public:
     // Errors are kUnavailable; nothing stored under `key` is an empty optional.
     void lookup(const std::string& key, Done<std::optional<std::string>> done);
     // Replaces what was stored under `key`, in the default collection.
-    void store(const std::string& key, const std::string& value, Done<bool> done);
+    void store(const std::string& key, const std::string& value, Done<void> done);
     // Succeeds also when nothing was stored.
-    void remove(const std::string& key, Done<bool> done);
+    void remove(const std::string& key, Done<void> done);
     // Whether a Secret Service answers and its default collection is open without a prompt.
     void available(std::function<void(bool)> done);
 

@@ -1,5 +1,6 @@
 // plugin:keyring: secrets in the desktop's keyring. The shell's own addition to the command set,
 // for the refresh tokens the client keeps out of local storage.
+#include <array>
 #include <memory>
 #include <type_traits>
 #include <variant>
@@ -11,9 +12,10 @@
 namespace tenvo::modules {
 namespace {
 
-void answer(const std::shared_ptr<ipc::Responder>& respond, const Result<bool>& result) {
+// A stored or removed secret answers `true`, as the page has always been told.
+void answer(const std::shared_ptr<ipc::Responder>& respond, const Result<void>& result) {
     if (result) {
-        respond->resolve(result.value());
+        respond->resolve(true);
     } else {
         respond->reject(result.error());
     }
@@ -35,9 +37,9 @@ void run(keyring::SecretStore& store, keyring::KeyringRequest request, ipc::Resp
                     }
                 });
             } else if constexpr (std::is_same_v<Call, keyring::SetSecret>) {
-                store.store(call.key, call.value, [respond](const Result<bool>& stored) { answer(respond, stored); });
+                store.store(call.key, call.value, [respond](const Result<void>& stored) { answer(respond, stored); });
             } else if constexpr (std::is_same_v<Call, keyring::DeleteSecret>) {
-                store.remove(call.key, [respond](const Result<bool>& removed) { answer(respond, removed); });
+                store.remove(call.key, [respond](const Result<void>& removed) { answer(respond, removed); });
             } else {
                 store.available([respond](bool available) { respond->resolve({{"available", available}}); });
             }
@@ -45,17 +47,33 @@ void run(keyring::SecretStore& store, keyring::KeyringRequest request, ipc::Resp
         request);
 }
 
+struct KeyringHost {
+    explicit KeyringHost(keyring::SecretStore& secrets) : store(secrets) {}
+    keyring::SecretStore& store;
+};
+
+// Every keyring command: its arguments are checked before the keyring is asked.
+void answer_request(KeyringHost& module, ipc::Invocation call) {
+    auto request = keyring::parse_keyring_request(call.id.command, call.args);
+    if (!request) {
+        call.respond.reject(std::move(request).error());
+        return;
+    }
+    run(module.store, std::move(request).value(), std::move(call.respond));
+}
+
+constexpr auto kCommands = std::to_array<ipc::Command<KeyringHost>>({
+    {"get", &answer_request},
+    {"set", &answer_request},
+    {"delete", &answer_request},
+    {"status", &answer_request},
+});
+static_assert(ipc::unique_names(kCommands));
+
 }  // namespace
 
 void register_keyring(ipc::Router& router, keyring::SecretStore& store) {
-    router.add_module("keyring", [&store](ipc::Invocation call) {
-        auto request = keyring::parse_keyring_request(call.id.command, call.args);
-        if (!request) {
-            call.respond.reject(request.error());
-            return;
-        }
-        run(store, std::move(request).value(), std::move(call.respond));
-    });
+    router.add_module("keyring", kCommands, std::make_shared<KeyringHost>(store));
 }
 
 }  // namespace tenvo::modules

@@ -1,27 +1,57 @@
 // plugin:updater: check, download, install and download_and_install. The network and the disk
-// work run on a worker thread per call; answers and channel messages come back to the main
-// loop in the order the worker produced them. A failure answers "CODE: detail" and leaves the
-// running executable untouched; the next check starts afresh.
+// work run as GIO tasks under the application's cancellable; answers and channel messages come
+// back to the main loop in the order the task produced them. A failure answers "CODE: detail"
+// and leaves the running executable untouched; the next check starts afresh.
 #include <glib.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <utility>
+#include <vector>
 
 #include "ipc/channel.hpp"
 #include "modules/modules.hpp"
 #include "updater/installer.hpp"
 #include "updater/minisign.hpp"
 #include "updater/update_client.hpp"
+#include "util/background.hpp"
 
 namespace tenvo::modules {
 namespace {
 
 namespace fs = std::filesystem;
+
+struct WireCode {
+    UpdaterErrc code;
+    std::string_view text;
+};
+
+// What the page reads at the start of a failed command's message.
+constexpr auto kWireCodes = std::to_array<WireCode>({
+    {UpdaterErrc::kCheckFailed, "UPDATE_CHECK_FAILED"},
+    {UpdaterErrc::kNoOffer, "UPDATE_NO_OFFER"},
+    {UpdaterErrc::kBusy, "UPDATE_BUSY"},
+    {UpdaterErrc::kBadArgument, "UPDATE_BAD_ARGUMENT"},
+    {UpdaterErrc::kNotDownloaded, "UPDATE_NOT_DOWNLOADED"},
+    {UpdaterErrc::kSignatureInvalid, "UPDATE_SIGNATURE_INVALID"},
+    {UpdaterErrc::kDownloadFailed, "UPDATE_DOWNLOAD_FAILED"},
+    {UpdaterErrc::kInstallFailed, "UPDATE_INSTALL_FAILED"},
+});
+
+constexpr bool every_code_has_one_text() {
+    for (std::size_t i = 0; i < kWireCodes.size(); ++i) {
+        if (kWireCodes[i].code != static_cast<UpdaterErrc>(i)) return false;
+    }
+    return true;
+}
+static_assert(every_code_has_one_text() &&
+                  kWireCodes.size() == static_cast<std::size_t>(UpdaterErrc::kInstallFailed) + 1,
+              "the wire codes follow UpdaterErrc, one each");
 
 // Runs `work` on the main loop's context (the default one), after everything posted before it.
 void post_to_main(std::function<void()> work) {
@@ -47,13 +77,23 @@ struct PendingOffer {
 
 // What the commands share. Touched only on the main thread, except `busy`, which a worker
 // clears through the main loop too.
-struct UpdaterState {
+struct UpdaterState : std::enable_shared_from_this<UpdaterState> {
     updater::UpdateSettings settings;
     UpdaterHost host;
     std::map<std::uint64_t, PendingOffer> offers;
     std::uint64_t next_rid = 1;
     bool busy = false;  // a download or an install is under way
 };
+
+// Removes a package no offer needs any more, off the main thread.
+void discard(const UpdaterState& state, fs::path package) {
+    state.host.work->run<bool>(
+        [package = std::move(package)](GCancellable* /*cancellable*/) {
+            remove_quietly(package);
+            return true;
+        },
+        {});
+}
 
 std::optional<std::uint64_t> rid_of(const ipc::Json& args) {
     const auto it = args.find("rid");
@@ -95,111 +135,188 @@ ipc::Json event_message(const updater::DownloadEvent& event) {
     return {{"event", "Finished"}};
 }
 
+Error answer_error(UpdaterErrc code, const Error& cause) {
+    return Error{code, std::string(wire_code(code)) + ": " + cause.message()};
+}
+Error answer_error(UpdaterErrc code, std::string_view detail) {
+    return Error{code, std::string(wire_code(code)) + ": " + std::string(detail)};
+}
+
+// A failed download is the package's fault when its signature did not hold.
+UpdaterErrc download_failure(const Error& error) {
+    const bool signature =
+        error.is(updater::UpdateErrc::kBadSignature) || error.is(updater::UpdateErrc::kSignatureMismatch);
+    return signature ? UpdaterErrc::kSignatureInvalid : UpdaterErrc::kDownloadFailed;
+}
+
 void check(const std::shared_ptr<UpdaterState>& state, ipc::Invocation call) {
     auto respond = std::make_shared<ipc::Responder>(std::move(call.respond));
-    std::thread([state, respond, settings = state->settings] {
-        auto found = updater::check_for_update(settings);
-        post_to_main([state, respond, found = std::move(found)]() mutable {
-            if (!found) return respond->reject("UPDATE_CHECK_FAILED: " + found.error());
+    state->host.work->run<Result<std::optional<updater::UpdateOffer>>>(
+        [settings = state->settings](GCancellable* cancellable) {
+            return updater::check_for_update(settings, cancellable);
+        },
+        [state, respond](Result<std::optional<updater::UpdateOffer>> found) {
+            if (!found) return respond->reject(answer_error(UpdaterErrc::kCheckFailed, found.error()));
             if (!found.value()) return respond->resolve(nullptr);
             const auto rid = state->next_rid++;
             auto& offer = *found.value();
             const auto record = offer_record(rid, offer, state->settings.current_version);
             // Only the newest offer is kept; an older handle is no longer valid. A package under
-            // way (busy) is cleaned up by its own worker.
+            // way (busy) is cleaned up when its task answers.
             for (auto& [old_rid, pending] : state->offers) {
-                if (pending.downloaded && !state->busy) remove_quietly(*pending.downloaded);
+                if (pending.downloaded && !state->busy) discard(*state, *pending.downloaded);
             }
             state->offers.clear();
             state->offers.emplace(rid, PendingOffer{std::move(offer), std::nullopt});
             respond->resolve(record);
         });
-    }).detach();
 }
 
+// Download progress on its way from the task to the page. The task queues messages; the main
+// loop sends them, and the task's answer sends whatever is still queued first, so the page sees
+// every message before the answer.
+class ProgressQueue {
+public:
+    explicit ProgressQueue(std::shared_ptr<ipc::Channel> channel) : channel_(std::move(channel)) {}
+
+    void push(ipc::Json message) {
+        const std::lock_guard lock(mutex_);
+        queued_.push_back(std::move(message));
+    }
+    // On the main loop.
+    void flush() {
+        std::vector<ipc::Json> ready;
+        {
+            const std::lock_guard lock(mutex_);
+            ready.swap(queued_);
+        }
+        for (const auto& message : ready) channel_->send(message);
+    }
+
+private:
+    std::shared_ptr<ipc::Channel> channel_;
+    std::mutex mutex_;
+    std::vector<ipc::Json> queued_;
+};
+
 enum class Steps { kDownload, kInstall, kBoth };
+
+// What a download or install task gives back: the verified package waiting to be installed,
+// nothing once installed, or an error to answer with.
+using StepsOutcome = Result<std::optional<fs::path>>;
+
+StepsOutcome run_steps(Steps steps, const updater::UpdateSettings& settings, const updater::UpdateOffer& offer,
+                       const std::optional<fs::path>& downloaded, const UpdaterHost& host,
+                       const std::shared_ptr<ProgressQueue>& progress, GCancellable* cancellable) {
+    fs::path package;
+    if (steps == Steps::kInstall) {
+        package = *downloaded;  // NOLINT(bugprone-unchecked-optional-access): checked before the task
+    } else {
+        const auto listener = [progress](const updater::DownloadEvent& event) {
+            if (!progress) return;
+            progress->push(event_message(event));
+            post_to_main([progress] { progress->flush(); });
+        };
+        auto fetched = updater::download_verified(settings, offer, host.work_dir, listener, cancellable);
+        if (!fetched) return answer_error(download_failure(fetched.error()), fetched.error());
+        package = fetched.value();
+        if (steps == Steps::kDownload) return std::optional<fs::path>{package};
+    }
+    auto installed = updater::install_executable(package, host.executable);
+    remove_quietly(package);
+    if (!installed) return answer_error(UpdaterErrc::kInstallFailed, installed.error());
+    return std::optional<fs::path>{};
+}
 
 void download_and_install(const std::shared_ptr<UpdaterState>& state, ipc::Invocation call, Steps steps) {
     const auto rid = rid_of(call.args);
     const auto pending = rid ? state->offers.find(*rid) : state->offers.end();
     if (pending == state->offers.end()) {
-        return call.respond.reject("UPDATE_NO_OFFER: no pending update with this rid; check for updates first");
+        return call.respond.reject(
+            answer_error(UpdaterErrc::kNoOffer, "no pending update with this rid; check for updates first"));
     }
-    if (state->busy) return call.respond.reject("UPDATE_BUSY: an update is already being downloaded or installed");
+    if (state->busy) {
+        return call.respond.reject(
+            answer_error(UpdaterErrc::kBusy, "an update is already being downloaded or installed"));
+    }
     std::shared_ptr<ipc::Channel> channel;
     if (const auto it = call.args.find("onEvent"); it != call.args.end()) {
         const auto callback = ipc::channel_id(*it);
-        if (!callback) return call.respond.reject("UPDATE_BAD_ARGUMENT: `onEvent` is not a channel");
+        if (!callback)
+            return call.respond.reject(answer_error(UpdaterErrc::kBadArgument, "`onEvent` is not a channel"));
         channel =
             std::make_shared<ipc::Channel>(*callback, [host = state->host](std::uint32_t id, const ipc::Json& payload) {
                 if (host.deliver) host.deliver(id, payload);
             });
     }
     if (steps == Steps::kInstall && !pending->second.downloaded) {
-        return call.respond.reject("UPDATE_NOT_DOWNLOADED: download the update before installing it");
+        return call.respond.reject(
+            answer_error(UpdaterErrc::kNotDownloaded, "download the update before installing it"));
     }
 
     state->busy = true;
     auto respond = std::make_shared<ipc::Responder>(std::move(call.respond));
-    std::thread([state, respond, channel, steps, rid = *rid, offer = pending->second.offer,
-                 downloaded = pending->second.downloaded, settings = state->settings, host = state->host] {
-        // Each message and the answer reach the main loop in this order.
-        const auto finish = [state, respond, channel, rid](Result<std::optional<fs::path>> outcome) {
-            post_to_main([state, respond, channel, rid, outcome = std::move(outcome)] {
-                state->busy = false;
-                if (channel) channel->end();
-                auto it = state->offers.find(rid);
-                if (!outcome) {
-                    if (it != state->offers.end() && it->second.downloaded) {
-                        remove_quietly(*it->second.downloaded);
-                        it->second.downloaded.reset();
-                    }
-                    return respond->reject(outcome.error());
+    auto progress = channel ? std::make_shared<ProgressQueue>(channel) : nullptr;
+    state->host.work->run<StepsOutcome>(
+        [steps, settings = state->settings, offer = pending->second.offer, downloaded = pending->second.downloaded,
+         host = state->host, progress](GCancellable* cancellable) {
+            return run_steps(steps, settings, offer, downloaded, host, progress, cancellable);
+        },
+        [state, respond, channel, progress, rid = *rid](StepsOutcome outcome) {
+            state->busy = false;
+            if (progress) progress->flush();
+            if (channel) channel->end();
+            auto it = state->offers.find(rid);
+            if (!outcome) {
+                if (it != state->offers.end() && it->second.downloaded) {
+                    discard(*state, *it->second.downloaded);
+                    it->second.downloaded.reset();
                 }
-                if (it == state->offers.end()) {
-                    // A newer check replaced the offer meanwhile: its download is of no use.
-                    if (outcome.value()) remove_quietly(*outcome.value());
-                } else if (outcome.value()) {
-                    it->second.downloaded = outcome.value();  // downloaded, to be installed later
-                } else {
-                    state->offers.erase(it);  // installed: the offer is used up
-                }
-                respond->resolve(nullptr);
-            });
-        };
-
-        fs::path package;
-        if (steps == Steps::kInstall) {
-            package = *downloaded;
-        } else {
-            const auto listener = [channel](const updater::DownloadEvent& event) {
-                if (!channel) return;
-                post_to_main([channel, message = event_message(event)] { channel->send(message); });
-            };
-            auto fetched = updater::download_verified(settings, offer, host.work_dir, listener);
-            if (!fetched) {
-                const bool signature = fetched.error().find("signature") != std::string::npos ||
-                                       fetched.error().find("another key") != std::string::npos;
-                return finish(
-                    Error{(signature ? "UPDATE_SIGNATURE_INVALID: " : "UPDATE_DOWNLOAD_FAILED: ") + fetched.error()});
+                return respond->reject(std::move(outcome).error());
             }
-            package = fetched.value();
-            if (steps == Steps::kDownload) return finish(std::optional<fs::path>{package});
-        }
-        auto installed = updater::install_executable(package, host.executable);
-        remove_quietly(package);
-        if (!installed) return finish(Error{"UPDATE_INSTALL_FAILED: " + installed.error()});
-        return finish(std::optional<fs::path>{});
-    }).detach();
+            if (it == state->offers.end()) {
+                // A newer check replaced the offer meanwhile: its download is of no use.
+                if (outcome.value()) discard(*state, *outcome.value());
+            } else if (outcome.value()) {
+                it->second.downloaded = outcome.value();  // downloaded, to be installed later
+            } else {
+                state->offers.erase(it);  // installed: the offer is used up
+            }
+            respond->resolve(nullptr);
+        });
 }
+
+void check_command(UpdaterState& state, ipc::Invocation call) {
+    check(state.shared_from_this(), std::move(call));
+}
+
+template <Steps steps>
+void steps_command(UpdaterState& state, ipc::Invocation call) {
+    download_and_install(state.shared_from_this(), std::move(call), steps);
+}
+
+constexpr auto kCommands = std::to_array<ipc::Command<UpdaterState>>({
+    {"check", &check_command},
+    {"download", &steps_command<Steps::kDownload>},
+    {"install", &steps_command<Steps::kInstall>},
+    {"download_and_install", &steps_command<Steps::kBoth>},
+});
+static_assert(ipc::unique_names(kCommands));
 
 }  // namespace
 
-Result<bool> register_updater(ipc::Router& router, const app::UpdaterConfig& config, UpdaterHost host) {
-    auto key = updater::parse_configured_public_key(config.pubkey);
-    if (!key) return Error{"updater: " + key.error()};
-    if (config.endpoints[0].empty() || config.endpoints[1].empty()) return Error{"updater: no update endpoints"};
-    if (host.executable.empty()) return Error{"updater: the running executable is unknown"};
+std::string_view wire_code(UpdaterErrc code) {
+    return kWireCodes.at(static_cast<std::size_t>(code)).text;
+}
+
+Result<void> register_updater(ipc::Router& router, const app::UpdaterConfig& config, UpdaterHost host) {
+    if (auto key = updater::parse_configured_public_key(config.pubkey); !key) return key.error().context("updater");
+    if (config.endpoints[0].empty() || config.endpoints[1].empty()) {
+        return Error{updater::UpdateErrc::kNoEndpoint, "updater: no update endpoints"};
+    }
+    if (host.executable.empty())
+        return Error{updater::UpdateErrc::kInstall, "updater: the running executable is unknown"};
+    if (host.work == nullptr) return Error{updater::UpdateErrc::kCancelled, "updater: no background work to run on"};
     auto state = std::make_shared<UpdaterState>();
     state->settings.endpoints.assign(config.endpoints.begin(), config.endpoints.end());
     state->settings.public_key = config.pubkey;
@@ -208,15 +325,8 @@ Result<bool> register_updater(ipc::Router& router, const app::UpdaterConfig& con
     state->settings.arch = updater::build_arch();
     state->settings.rules.allow_loopback_http = config.allow_loopback_http;
     state->host = std::move(host);
-    router.add_module("updater", [state](ipc::Invocation call) {
-        const auto& command = call.id.command;
-        if (command == "check") return check(state, std::move(call));
-        if (command == "download") return download_and_install(state, std::move(call), Steps::kDownload);
-        if (command == "install") return download_and_install(state, std::move(call), Steps::kInstall);
-        if (command == "download_and_install") return download_and_install(state, std::move(call), Steps::kBoth);
-        call.respond.reject(ipc::unknown_command(call.id));
-    });
-    return true;
+    router.add_module("updater", kCommands, std::move(state));
+    return {};
 }
 
 fs::path default_update_work_dir() {

@@ -54,26 +54,27 @@ bool write_all(int fd, const char* data, std::size_t size) {
 
 }  // namespace
 
-Result<bool> install_executable(const std::filesystem::path& verified_package, const std::filesystem::path& target,
+Result<void> install_executable(const std::filesystem::path& verified_package, const std::filesystem::path& target,
                                 const std::function<void(InstallStep)>& on_step) {
     const auto step = [&](InstallStep s) {
         if (on_step) on_step(s);
     };
     struct stat target_info {};
-    if (::stat(target.c_str(), &target_info) != 0) return Error{errno_text("cannot read the installed executable")};
+    if (::stat(target.c_str(), &target_info) != 0)
+        return Error{UpdateErrc::kInstall, errno_text("cannot read the installed executable")};
 
     const FileDescriptor source(::open(verified_package.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!source.ok()) return Error{errno_text("cannot open the downloaded package")};
+    if (!source.ok()) return Error{UpdateErrc::kInstall, errno_text("cannot open the downloaded package")};
 
     std::string name = ".";
     name += target.filename().string();
     name += ".update-XXXXXX";
     std::string temp = (target.parent_path() / name).string();
     FileDescriptor out(::mkostemp(temp.data(), O_CLOEXEC));
-    if (!out.ok()) return Error{errno_text("cannot write beside the installed executable")};
+    if (!out.ok()) return Error{UpdateErrc::kInstall, errno_text("cannot write beside the installed executable")};
     step(InstallStep::kTempCreated);
-    const auto fail = [&](const char* what) -> Result<bool> {
-        Error error{errno_text(what)};
+    const auto fail = [&](const char* what) -> Result<void> {
+        Error error{UpdateErrc::kInstall, errno_text(what)};
         ::unlink(temp.c_str());
         return error;
     };
@@ -98,7 +99,7 @@ Result<bool> install_executable(const std::filesystem::path& verified_package, c
     const FileDescriptor directory(::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.ok()) ::fsync(directory.get());
     step(InstallStep::kDirectoryFlushed);
-    return true;
+    return {};
 }
 
 }  // namespace tenvo::updater

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "updater/update_error.hpp"
 #include "util/result.hpp"
 
 namespace tenvo::updater {
@@ -48,7 +49,7 @@ public:
 
     void update(std::span<const std::uint8_t> bytes);
     // Consumes the verifier; an error names what did not match.
-    Result<bool> finish();
+    Result<void> finish();
 
 private:
     Verifier(const PublicKey& key, Signature signature, std::size_t plain_limit);

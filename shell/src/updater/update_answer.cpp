@@ -94,26 +94,28 @@ std::string fill_endpoint(std::string_view endpoint, std::string_view target, st
 Result<std::optional<UpdateOffer>> parse_update_answer(int status, std::string_view body, std::string_view platform_key,
                                                        const UrlRules& rules) {
     if (status == 204) return std::optional<UpdateOffer>{};
-    if (status != 200) return Error{"the update server answered " + std::to_string(status)};
+    if (status != 200) return Error{UpdateErrc::kNetwork, "the update server answered " + std::to_string(status)};
     const Json answer = Json::parse(body, nullptr, false);
-    if (answer.is_discarded() || !answer.is_object()) return Error{"the update answer is not a JSON record"};
+    if (answer.is_discarded() || !answer.is_object())
+        return Error{UpdateErrc::kBadAnswer, "the update answer is not a JSON record"};
 
     const Json* offer = &answer;
     if (const auto platforms = answer.find("platforms"); platforms != answer.end()) {
-        if (!platforms->is_object()) return Error{"the update answer's platforms are not a record"};
+        if (!platforms->is_object())
+            return Error{UpdateErrc::kBadAnswer, "the update answer's platforms are not a record"};
         const auto entry = platforms->find(std::string(platform_key));
         if (entry == platforms->end() || !entry->is_object())
-            return Error{"the update answer has no entry for this platform"};
+            return Error{UpdateErrc::kBadAnswer, "the update answer has no entry for this platform"};
         offer = &*entry;
     }
     auto version = text_field(answer, "version");
-    if (!version || version->empty()) return Error{"the update answer has no version"};
+    if (!version || version->empty()) return Error{UpdateErrc::kBadAnswer, "the update answer has no version"};
     auto url = text_field(*offer, "url");
     if (!url || !is_allowed_update_url(*url, rules))
-        return Error{"the update answer has no acceptable package address"};
+        return Error{UpdateErrc::kBadAnswer, "the update answer has no acceptable package address"};
     const auto signature_field = text_field(*offer, "signature");
     const auto signature = signature_field ? signature_text(*signature_field) : std::nullopt;
-    if (!signature) return Error{"the update answer has no readable signature"};
+    if (!signature) return Error{UpdateErrc::kBadAnswer, "the update answer has no readable signature"};
 
     UpdateOffer result;
     result.version = std::move(*version);

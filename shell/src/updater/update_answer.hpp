@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "updater/update_error.hpp"
 #include "util/result.hpp"
 
 namespace tenvo::updater {

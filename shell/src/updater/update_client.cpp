@@ -18,14 +18,16 @@ namespace {
 
 constexpr int kMaxRedirects = 5;
 
-std::string error_text(GError* error, std::string_view what) {
+// A failed GIO call as an error: cancellation keeps its own code, anything else is `otherwise`.
+Error from_gerror(GError* raw, UpdateErrc otherwise, std::string_view what) {
+    const GErrorPtr error(raw);
     std::string text(what);
-    if (error != nullptr) {
+    if (error) {
         text += ": ";
         text += error->message;
-        g_error_free(error);
     }
-    return text;
+    const bool cancelled = error && g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_CANCELLED) != FALSE;
+    return Error{cancelled ? UpdateErrc::kCancelled : otherwise, std::move(text)};
 }
 
 struct HostOf {
@@ -36,12 +38,10 @@ struct HostOf {
 };
 
 std::optional<HostOf> host_of(const std::string& url) {
-    GUri* uri = g_uri_parse(url.c_str(), G_URI_FLAGS_NONE, nullptr);
-    if (uri == nullptr) return std::nullopt;
-    HostOf result{g_uri_get_scheme(uri), g_uri_get_host(uri) != nullptr ? g_uri_get_host(uri) : "",
-                  g_uri_get_port(uri)};
-    g_uri_unref(uri);
-    return result;
+    const GUriPtr uri(g_uri_parse(url.c_str(), G_URI_FLAGS_NONE, nullptr));
+    if (!uri) return std::nullopt;
+    const char* host = g_uri_get_host(uri.get());
+    return HostOf{g_uri_get_scheme(uri.get()), host != nullptr ? host : "", g_uri_get_port(uri.get())};
 }
 
 GObjectPtr<SoupSession> new_session(const UpdateSettings& settings) {
@@ -60,26 +60,26 @@ struct OpenResponse {
 Result<OpenResponse> open_url(SoupSession* session, std::string url, const UrlRules& rules, GCancellable* cancellable) {
     const auto origin = host_of(url);
     for (int hop = 0; hop <= kMaxRedirects; ++hop) {
-        if (!is_allowed_update_url(url, rules)) return Error{"refused address " + url};
+        if (!is_allowed_update_url(url, rules)) return Error{UpdateErrc::kRefusedAddress, "refused address " + url};
         const auto here = host_of(url);
-        if (!here || !origin || here->host != origin->host) return Error{"refused a redirect to another host: " + url};
+        if (!here || !origin || here->host != origin->host)
+            return Error{UpdateErrc::kRefusedAddress, "refused a redirect to another host: " + url};
         auto message = adopt(soup_message_new("GET", url.c_str()));
-        if (!message) return Error{"malformed address " + url};
+        if (!message) return Error{UpdateErrc::kRefusedAddress, "malformed address " + url};
         soup_message_set_flags(message.get(), SOUP_MESSAGE_NO_REDIRECT);
         GError* error = nullptr;
         auto body = adopt(soup_session_send(session, message.get(), cancellable, &error));
-        if (!body) return Error{error_text(error, "request failed")};
+        if (!body) return from_gerror(error, UpdateErrc::kNetwork, "request failed");
         const SoupStatus status = soup_message_get_status(message.get());
         if (!SOUP_STATUS_IS_REDIRECTION(status)) return OpenResponse{std::move(message), std::move(body), url};
         const char* location =
             soup_message_headers_get_one(soup_message_get_response_headers(message.get()), "Location");
-        if (location == nullptr) return Error{"a redirect without a location"};
-        gchar* next = g_uri_resolve_relative(url.c_str(), location, G_URI_FLAGS_NONE, nullptr);
-        if (next == nullptr) return Error{"a redirect to a malformed address"};
-        url = next;
-        g_free(next);
+        if (location == nullptr) return Error{UpdateErrc::kNetwork, "a redirect without a location"};
+        const GCharPtr next(g_uri_resolve_relative(url.c_str(), location, G_URI_FLAGS_NONE, nullptr));
+        if (!next) return Error{UpdateErrc::kRefusedAddress, "a redirect to a malformed address"};
+        url = next.get();
     }
-    return Error{"too many redirects"};
+    return Error{UpdateErrc::kNetwork, "too many redirects"};
 }
 
 Result<std::string> read_limited(GInputStream* stream, std::size_t limit, GCancellable* cancellable) {
@@ -88,9 +88,10 @@ Result<std::string> read_limited(GInputStream* stream, std::size_t limit, GCance
     while (true) {
         GError* error = nullptr;
         const gssize got = g_input_stream_read(stream, buffer.data(), buffer.size(), cancellable, &error);
-        if (got < 0) return Error{error_text(error, "reading the answer failed")};
+        if (got < 0) return from_gerror(error, UpdateErrc::kNetwork, "reading the answer failed");
         if (got == 0) return out;
-        if (out.size() + static_cast<std::size_t>(got) > limit) return Error{"the answer is too large"};
+        if (out.size() + static_cast<std::size_t>(got) > limit)
+            return Error{UpdateErrc::kTooLarge, "the answer is too large"};
         out.append(buffer.data(), static_cast<std::size_t>(got));
     }
 }
@@ -152,9 +153,9 @@ std::string build_arch() {
 }
 
 Result<std::optional<UpdateOffer>> check_for_update(const UpdateSettings& settings, GCancellable* cancellable) {
-    if (settings.endpoints.empty()) return Error{"no update endpoints are configured"};
+    if (settings.endpoints.empty()) return Error{UpdateErrc::kNoEndpoint, "no update endpoints are configured"};
     const auto session = new_session(settings);
-    std::string last_error;
+    std::optional<Error> last_error;
     for (const auto& endpoint : settings.endpoints) {
         const std::string url = fill_endpoint(endpoint, settings.target, settings.arch, settings.current_version);
         auto response = open_url(session.get(), url, settings.rules, cancellable);
@@ -176,35 +177,36 @@ Result<std::optional<UpdateOffer>> check_for_update(const UpdateSettings& settin
         if (answer.value() && compare_versions(settings.current_version, answer.value()->version) < 0) return answer;
         return std::optional<UpdateOffer>{};
     }
-    return Error{last_error};
+    return *last_error;  // NOLINT(bugprone-unchecked-optional-access): one endpoint at least was tried
 }
 
 Result<std::filesystem::path> download_verified(const UpdateSettings& settings, const UpdateOffer& offer,
                                                 const std::filesystem::path& work_dir, const DownloadListener& listener,
                                                 GCancellable* cancellable) {
     const auto key = parse_configured_public_key(settings.public_key);
-    if (!key) return Error{key.error()};
+    if (!key) return key.error();
     const auto signature = parse_signature(offer.signature);
-    if (!signature) return Error{signature.error()};
+    if (!signature) return signature.error();
     auto verifier = Verifier::start(key.value(), signature.value(), settings.max_package_bytes);
-    if (!verifier) return Error{verifier.error()};
+    if (!verifier) return verifier.error();
 
     const auto session = new_session(settings);
     auto response = open_url(session.get(), offer.url, settings.rules, cancellable);
-    if (!response) return Error{response.error()};
+    if (!response) return response.error();
     const SoupStatus status = soup_message_get_status(response->message.get());
-    if (status != SOUP_STATUS_OK) return Error{"the package download answered " + std::to_string(status)};
+    if (status != SOUP_STATUS_OK)
+        return Error{UpdateErrc::kNetwork, "the package download answered " + std::to_string(status)};
     SoupMessageHeaders* headers = soup_message_get_response_headers(response->message.get());
     std::optional<std::uint64_t> length;
     if (soup_message_headers_get_encoding(headers) == SOUP_ENCODING_CONTENT_LENGTH) {
         length = static_cast<std::uint64_t>(soup_message_headers_get_content_length(headers));
-        if (*length > settings.max_package_bytes) return Error{"the package is too large"};
+        if (*length > settings.max_package_bytes) return Error{UpdateErrc::kTooLarge, "the package is too large"};
     }
 
     std::error_code ec;
     std::filesystem::create_directories(work_dir, ec);
     TempFile file(work_dir);
-    if (!file.ok()) return Error{"cannot write the download into " + work_dir.string()};
+    if (!file.ok()) return Error{UpdateErrc::kDisk, "cannot write the download into " + work_dir.string()};
     if (listener) listener({DownloadEvent::Kind::kStarted, length, 0});
 
     std::array<char, 1 << 16> buffer{};
@@ -212,18 +214,18 @@ Result<std::filesystem::path> download_verified(const UpdateSettings& settings, 
     while (true) {
         GError* error = nullptr;
         const gssize got = g_input_stream_read(response->body.get(), buffer.data(), buffer.size(), cancellable, &error);
-        if (got < 0) return Error{error_text(error, "the download was interrupted")};
+        if (got < 0) return from_gerror(error, UpdateErrc::kNetwork, "the download was interrupted");
         if (got == 0) break;
         const auto size = static_cast<std::size_t>(got);
         received += size;
-        if (received > settings.max_package_bytes) return Error{"the package is too large"};
-        if (!file.write(buffer.data(), size)) return Error{"cannot write the download (disk full?)"};
+        if (received > settings.max_package_bytes) return Error{UpdateErrc::kTooLarge, "the package is too large"};
+        if (!file.write(buffer.data(), size)) return Error{UpdateErrc::kDisk, "cannot write the download (disk full?)"};
         verifier->update({reinterpret_cast<const std::uint8_t*>(buffer.data()), size});  // NOLINT
         if (listener) listener({DownloadEvent::Kind::kProgress, std::nullopt, size});
     }
-    if (length && received != *length) return Error{"the download is incomplete"};
-    if (auto verdict = verifier->finish(); !verdict) return Error{verdict.error()};
-    if (!file.close_and_keep()) return Error{"cannot flush the download (disk full?)"};
+    if (length && received != *length) return Error{UpdateErrc::kNetwork, "the download is incomplete"};
+    TENVO_TRY(verifier->finish());
+    if (!file.close_and_keep()) return Error{UpdateErrc::kDisk, "cannot flush the download (disk full?)"};
     if (listener) listener({DownloadEvent::Kind::kFinished, std::nullopt, 0});
     return std::filesystem::path(file.path());
 }

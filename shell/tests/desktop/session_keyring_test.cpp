@@ -82,16 +82,17 @@ struct SignedInShell {
         started.server = std::move(server).value();
         started.answer = sign_in(*started.server);
         if (!started.answer.is_object() || !started.answer.contains("refreshToken"))
-            return Error{"sign-in failed: " + started.answer.dump()};
+            return Error{TestErrc::kFailed, "sign-in failed: " + started.answer.dump()};
         auto shell = KeyringShell::start(service);
         if (!shell) return Error{shell.error()};
         started.shell = std::move(shell).value();
         auto driver = started.shell->attach();
         if (!driver) return Error{driver.error()};
         started.page = std::move(driver).value();
-        if (!seed_session(*started.page, started.answer)) return Error{"the session could not be seeded"};
+        if (!seed_session(*started.page, started.answer))
+            return Error{TestErrc::kFailed, "the session could not be seeded"};
         if (!wait_until([&] { return auth_state(*started.page) == "signed-in"; }, seconds(40)))
-            return Error{"the client never showed the session: " + auth_state(*started.page)};
+            return Error{TestErrc::kFailed, "the client never showed the session: " + auth_state(*started.page)};
         return started;
     }
 

@@ -38,7 +38,8 @@ public:
     // Starts the server and waits for its health answer. `arguments` are added to its command line.
     static Result<std::unique_ptr<StandIn>> start(const std::vector<std::string>& arguments = {}) {
         const std::string api(build_config::kApiOrigin);
-        if (!api.starts_with("http://127.0.0.1:")) return Error{"a development build is needed: " + api};
+        if (!api.starts_with("http://127.0.0.1:"))
+            return Error{TestErrc::kFailed, "a development build is needed: " + api};
         std::unique_ptr<StandIn> server(new StandIn());
         server->origin_ = api;
         const std::string port = api.substr(api.rfind(':') + 1);
@@ -55,7 +56,7 @@ public:
                 return health.is_object() && health.value("ok", false);
             },
             std::chrono::seconds(20));
-        if (!up) return Error{"the stand-in server did not start on " + api};
+        if (!up) return Error{TestErrc::kFailed, "the stand-in server did not start on " + api};
         return server;
     }
 

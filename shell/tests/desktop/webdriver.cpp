@@ -32,7 +32,8 @@ Result<std::unique_ptr<ChildProcess>> ChildProcess::spawn(const std::vector<std:
     if (g_spawn_async(nullptr, args.data(), envp.data(), static_cast<GSpawnFlags>(G_SPAWN_DO_NOT_REAP_CHILD), nullptr,
                       nullptr, &pid, &raw) == FALSE) {
         const GErrorPtr error(raw);
-        return Error{std::string("cannot start ") + argv.front() + ": " + (error ? error->message : "")};
+        return Error{TestErrc::kFailed,
+                     std::string("cannot start ") + argv.front() + ": " + (error ? error->message : "")};
     }
     return std::unique_ptr<ChildProcess>(new ChildProcess(pid));
 }
@@ -181,14 +182,14 @@ Result<std::unique_ptr<WebDriver>> WebDriver::attach(const std::map<std::string,
             return true;
         },
         timeout);
-    if (!driver) return Error{"no automation session on the shell at " + target};
+    if (!driver) return Error{TestErrc::kFailed, "no automation session on the shell at " + target};
     const bool ready = wait_until(
         [&] {
             const auto state = driver->execute(ready_script);
             return state.ok() && state.value() == true;
         },
         timeout);
-    if (!ready) return Error{"the page at " + target + " never became ready"};
+    if (!ready) return Error{TestErrc::kFailed, "the page at " + target + " never became ready"};
     return driver;
 }
 
@@ -201,14 +202,14 @@ Result<std::unique_ptr<WebDriver>> WebDriver::start(const std::map<std::string, 
     if (!process) return Error{process.error()};
     std::unique_ptr<WebDriver> driver(new WebDriver(std::move(process).value(), port));
     const bool ready = wait_until([&] { return driver->command("GET", "/status").ok(); }, std::chrono::seconds(10));
-    if (!ready) return Error{"WebKitWebDriver did not start"};
+    if (!ready) return Error{TestErrc::kFailed, "WebKitWebDriver did not start"};
     return driver;
 }
 
 Result<Json> WebDriver::command(const char* method, const std::string& path, const Json& body) {
     const std::string url = "http://127.0.0.1:" + std::to_string(port_) + path;
     const auto message = adopt(soup_message_new(method, url.c_str()));
-    if (!message) return Error{"bad URL " + url};
+    if (!message) return Error{TestErrc::kFailed, "bad URL " + url};
     if (!body.is_null()) {
         const std::string text = body.dump();
         const GBytesPtr bytes(g_bytes_new(text.data(), text.size()));
@@ -218,14 +219,14 @@ Result<Json> WebDriver::command(const char* method, const std::string& path, con
     const GBytesPtr reply(soup_session_send_and_read(http_.get(), message.get(), nullptr, &raw));
     if (!reply) {
         const GErrorPtr error(raw);
-        return Error{std::string("WebDriver request failed: ") + (error ? error->message : "")};
+        return Error{TestErrc::kFailed, std::string("WebDriver request failed: ") + (error ? error->message : "")};
     }
     gsize size = 0;
     const auto* data = static_cast<const char*>(g_bytes_get_data(reply.get(), &size));
     Json answer = Json::parse(std::string_view(data != nullptr ? data : "", size), nullptr, false);
-    if (answer.is_discarded() || !answer.is_object()) return Error{"WebDriver answered no JSON"};
+    if (answer.is_discarded() || !answer.is_object()) return Error{TestErrc::kFailed, "WebDriver answered no JSON"};
     if (soup_message_get_status(message.get()) != 200) {
-        return Error{"WebDriver error: " + answer["value"].dump()};
+        return Error{TestErrc::kFailed, "WebDriver error: " + answer["value"].dump()};
     }
     return answer["value"];
 }
@@ -238,7 +239,7 @@ Result<std::string> WebDriver::new_session(const std::optional<std::string>& bin
     auto answer = command("POST", "/session", {{"capabilities", capabilities}});
     if (!answer) return Error{answer.error()};
     session_ = answer.value().value("sessionId", "");
-    if (session_.empty()) return Error{"no session id"};
+    if (session_.empty()) return Error{TestErrc::kFailed, "no session id"};
     return session_;
 }
 

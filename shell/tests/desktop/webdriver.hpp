@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/test_error.hpp"
 #include "util/gobject_ptr.hpp"
 #include "util/result.hpp"
 

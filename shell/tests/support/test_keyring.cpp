@@ -78,7 +78,7 @@ Result<pid_t> spawn(const std::vector<std::string>& argv, const std::vector<std:
     if (g_spawn_async_with_pipes(nullptr, args.data(), envp.data(), flags, end_with_parent, nullptr, &pid, stdin_fd,
                                  nullptr, nullptr, &raw) == FALSE) {
         const GErrorPtr error(raw);
-        return Error{"cannot start " + argv.front() + ": " + (error ? error->message : "")};
+        return Error{TestErrc::kFailed, "cannot start " + argv.front() + ": " + (error ? error->message : "")};
     }
     return pid;
 }
@@ -90,7 +90,8 @@ Result<VariantPtr> call(GDBusConnection* bus, const char* path, const char* inte
         g_dbus_connection_call_sync(bus, kSecrets, path, interface, method, parameters, G_VARIANT_TYPE(reply_type),
                                     G_DBUS_CALL_FLAGS_NO_AUTO_START, 5000, nullptr, &raw);
     const GErrorPtr error(raw);
-    if (reply == nullptr) return Error{std::string(method) + ": " + (error ? error->message : "no reply")};
+    if (reply == nullptr)
+        return Error{TestErrc::kFailed, std::string(method) + ": " + (error ? error->message : "no reply")};
     return VariantPtr(reply);
 }
 
@@ -100,7 +101,8 @@ Result<bool> call_bus(GDBusConnection* bus, const char* method, GVariant* parame
         g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
                                     method, parameters, nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &raw);
     const GErrorPtr error(raw);
-    if (reply == nullptr) return Error{std::string(method) + ": " + (error ? error->message : "no reply")};
+    if (reply == nullptr)
+        return Error{TestErrc::kFailed, std::string(method) + ": " + (error ? error->message : "no reply")};
     g_variant_unref(reply);
     return true;
 }
@@ -117,7 +119,7 @@ Result<std::string> default_collection(GDBusConnection* bus) {
     if (!alias) return Error{alias.error()};
     const gchar* path = nullptr;
     g_variant_get(alias.value().get(), "(&o)", &path);
-    if (std::string_view(path) == "/") return Error{"no default collection"};
+    if (std::string_view(path) == "/") return Error{TestErrc::kFailed, "no default collection"};
     return std::string(path);
 }
 
@@ -136,7 +138,7 @@ Result<bool> collection_locked(GDBusConnection* bus, const std::string& collecti
 Result<std::unique_ptr<TestBus>> TestBus::start() {
     std::unique_ptr<TestBus> bus(new TestBus());
     char pattern[] = "/tmp/tenvo-keyring-XXXXXX";  // NOLINT
-    if (mkdtemp(pattern) == nullptr) return Error{"cannot make a scratch directory"};
+    if (mkdtemp(pattern) == nullptr) return Error{TestErrc::kFailed, "cannot make a scratch directory"};
     bus->root_ = pattern;
     const auto socket = bus->root_ / "bus";
     // No service directories: nothing is started on demand, so a test decides what runs.
@@ -163,7 +165,7 @@ Result<std::unique_ptr<TestBus>> TestBus::start() {
             nullptr, nullptr, nullptr);
         return connection != nullptr;
     });
-    if (connection == nullptr) return Error{"the test bus did not start"};
+    if (connection == nullptr) return Error{TestErrc::kFailed, "the test bus did not start"};
     g_dbus_connection_set_exit_on_close(connection, FALSE);
     bus->connection_ = adopt(connection);
     // Stands in for the desktop's prompter: every call it gets is counted (and answered with
@@ -223,19 +225,19 @@ Result<std::unique_ptr<TestKeyring>> TestKeyring::start(const TestBus& bus) {
     constexpr std::string_view kPassword = "test";
     const bool written = write(password, kPassword.data(), kPassword.size()) == static_cast<ssize_t>(kPassword.size());
     close(password);
-    if (!written) return Error{"cannot hand gnome-keyring-daemon its password"};
+    if (!written) return Error{TestErrc::kFailed, "cannot hand gnome-keyring-daemon its password"};
     std::string last = "gnome-keyring-daemon did not come up";
     const bool ready = wait_for([&] {
         auto collection = default_collection(bus.connection());
         if (!collection) {
-            last = collection.error();
+            last = collection.error().message();
             return false;
         }
         auto locked = collection_locked(bus.connection(), collection.value());
-        if (!locked) last = locked.error();
+        if (!locked) last = locked.error().message();
         return locked.ok() && !locked.value();
     });
-    if (!ready) return Error{last};
+    if (!ready) return Error{TestErrc::kFailed, last};
     return keyring;
 }
 
@@ -257,8 +259,8 @@ Result<std::string> TestKeyring::find_item(const std::map<std::string, std::stri
     while (g_variant_iter_next(locked, "&o", &path)) locked_items.emplace_back(path);
     g_variant_iter_free(unlocked);
     g_variant_iter_free(locked);
-    if (!locked_items.empty()) return Error{"the item is locked"};
-    if (open_items.size() > 1) return Error{std::to_string(open_items.size()) + " items match"};
+    if (!locked_items.empty()) return Error{TestErrc::kFailed, "the item is locked"};
+    if (open_items.size() > 1) return Error{TestErrc::kFailed, std::to_string(open_items.size()) + " items match"};
     if (open_items.empty()) return std::string();
     return open_items.front();
 }
@@ -291,7 +293,7 @@ Result<std::optional<std::string>> TestKeyring::lookup(const std::map<std::strin
         value = std::string(data, length);
     }
     g_variant_iter_free(entries);
-    if (!value) return Error{"the item has no secret"};
+    if (!value) return Error{TestErrc::kFailed, "the item has no secret"};
     return value;
 }
 
@@ -299,7 +301,7 @@ Result<std::map<std::string, std::string>> TestKeyring::attributes_of(
     const std::map<std::string, std::string>& attributes) const {
     auto item = find_item(attributes);
     if (!item) return Error{item.error()};
-    if (item.value().empty()) return Error{"no such item"};
+    if (item.value().empty()) return Error{TestErrc::kFailed, "no such item"};
     auto reply = call(bus_.connection(), item.value().c_str(), "org.freedesktop.DBus.Properties", "Get",
                       g_variant_new("(ss)", "org.freedesktop.Secret.Item", "Attributes"), "(v)");
     if (!reply) return Error{reply.error()};
@@ -324,7 +326,7 @@ Result<bool> TestKeyring::lock() const {
     if (!locked) return Error{locked.error()};
     auto now = collection_locked(bus_.connection(), collection.value());
     if (!now) return Error{now.error()};
-    if (!now.value()) return Error{"the collection stayed unlocked"};
+    if (!now.value()) return Error{TestErrc::kFailed, "the collection stayed unlocked"};
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "test_error.hpp"
 #include "util/gobject_ptr.hpp"
 #include "util/result.hpp"
 
