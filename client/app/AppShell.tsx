@@ -4,7 +4,7 @@
 // studio changes.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { DiagnosticsOverlay } from '../core/diagnostics/DiagnosticsOverlay';
-import type { OverlaySpec } from '../core/features/manifest';
+import type { OverlayEntry } from '../core/features/manifest';
 import { subscribeMessages } from '../core/i18n/catalogue';
 import { getInterfaceLanguage, subscribeInterfaceLanguage } from '../core/i18n/interfaceLanguage';
 import type { InterfaceLanguage } from '../core/i18n/languages';
@@ -288,7 +288,7 @@ export function AppShell({ content, adminView, isAdminViewActive, languageChosen
   useEffect(() => {
     if (preloaded.current || !state.languageChosen || role === null) return;
     preloaded.current = true;
-    const ahead = [...OVERLAYS.filter(({ spec }) => spec.preload && (spec.switch === undefined || switchOn(spec.switch))).map(({ load }) => load), () => loadPageContracts()];
+    const ahead = [...OVERLAYS.filter(({ overlay }) => overlay.preload && (overlay.switch === undefined || switchOn(overlay.switch))).map(({ load }) => load), () => loadPageContracts()];
     preloadWhenIdle(window as unknown as IdleWindow, ahead, (error) => console.warn('[shell] preload failed', error));
   }, [state.languageChosen, role]);
 
@@ -399,7 +399,7 @@ function Frame({ lang, role, state, navigation, backStack, tabs, mapEnabled, swi
   useEffect(() => subscribeUnreadNotifications(setUnread), []);
 
   // Every open overlay, and an open profile page, is a history entry the back button closes.
-  for (const { spec } of OVERLAYS) useBackLayer(backStack, isOverlayOpen(state, spec.id), spec.id, () => navigation.closeOverlay(spec.id));
+  for (const { overlay } of OVERLAYS) useBackLayer(backStack, isOverlayOpen(state, overlay.id), overlay.id, () => navigation.closeOverlay(overlay.id));
   useBackLayer(backStack, state.profileSubPage !== 'main', 'profileSubPage', () => navigation.closeProfileSubPage());
 
   useEffect(() => {
@@ -430,9 +430,9 @@ function Frame({ lang, role, state, navigation, backStack, tabs, mapEnabled, swi
   // when it closes.
   const wasOpen = useRef(state.overlays);
   useEffect(() => {
-    for (const { spec } of OVERLAYS) {
-      const closed = Object.prototype.hasOwnProperty.call(wasOpen.current, spec.id) && !isOverlayOpen(state, spec.id);
-      if (closed && spec.ownsAddress?.test(location.pathname)) history.replaceState(history.state, '', `/${location.search}${location.hash}`);
+    for (const { overlay } of OVERLAYS) {
+      const closed = Object.prototype.hasOwnProperty.call(wasOpen.current, overlay.id) && !isOverlayOpen(state, overlay.id);
+      if (closed && overlay.ownsAddress?.test(location.pathname)) history.replaceState(history.state, '', `/${location.search}${location.hash}`);
     }
     wasOpen.current = state.overlays;
   }, [state.overlays]);
@@ -510,13 +510,13 @@ function TabScreen({ tab, ...home }: { tab: Tab; lang: InterfaceLanguage; tabs: 
 function Overlays({ state, navigation, switchOn, aboveBar }: { state: NavigationState; navigation: Navigation; switchOn: ShellContextValue['isOn']; aboveBar: boolean }) {
   return (
     <>
-      {OVERLAYS.filter(({ spec }) => Boolean(spec.aboveBar) === aboveBar && shown(spec, switchOn)).map(({ spec, Screen }) => {
-        const open = isOverlayOpen(state, spec.id);
-        const warm = Boolean(spec.keepWarmMs) && (Object.prototype.hasOwnProperty.call(state.warmOverlays, spec.id) || Object.prototype.hasOwnProperty.call(state.heldOverlays, spec.id));
+      {OVERLAYS.filter(({ overlay }) => Boolean(overlay.aboveBar) === aboveBar && shown(overlay, switchOn)).map(({ overlay, Screen }) => {
+        const open = isOverlayOpen(state, overlay.id);
+        const warm = Boolean(overlay.keepWarmMs) && (Object.prototype.hasOwnProperty.call(state.warmOverlays, overlay.id) || Object.prototype.hasOwnProperty.call(state.heldOverlays, overlay.id));
         if (!open && !warm) return null;
-        const screen = <Screen key={spec.id} params={overlayParams(state, spec.id)} onClose={() => navigation.closeOverlay(spec.id)} />;
-        return spec.keepWarmMs ? (
-          <div key={spec.id} class={spec.holderClass} hidden={!open}>
+        const screen = <Screen key={overlay.id} params={overlayParams(state, overlay.id)} onClose={() => navigation.closeOverlay(overlay.id)} />;
+        return overlay.keepWarmMs ? (
+          <div key={overlay.id} class={overlay.holderClass} hidden={!open}>
             {screen}
           </div>
         ) : (
@@ -527,7 +527,7 @@ function Overlays({ state, navigation, switchOn, aboveBar }: { state: Navigation
   );
 }
 
-const shown = (spec: OverlaySpec, switchOn: ShellContextValue['isOn']): boolean => spec.switch === undefined || switchOn(spec.switch);
+const shown = (overlay: OverlayEntry, switchOn: ShellContextValue['isOn']): boolean => overlay.switch === undefined || switchOn(overlay.switch);
 
 function Home({ lang, tabs, navigation, mapEnabled }: { lang: InterfaceLanguage; tabs: readonly Tab[]; navigation: Navigation; mapEnabled: boolean }) {
   const cards: { tab: Tab; title: 'titleJobs' | 'titleAcademy' | 'titleService' }[] = [

@@ -1,7 +1,7 @@
 // The features' screens as the frame draws them: each fetched, with its texts in the active
 // language, the first time it is drawn.
 import type { ComponentType } from 'preact';
-import type { FeatureManifest, OverlayProps, OverlaySpec, ScreenModule } from '../core/features/manifest';
+import type { FeatureManifest, OverlayProps, OverlayEntry, ScreenModule } from '../core/features/manifest';
 import { loadMessages } from '../core/i18n/catalogue';
 import type { Tab } from '../core/navigation/tabs';
 import { lazyScreen } from '../core/screens/lazyScreen';
@@ -13,16 +13,16 @@ export function withTexts<P>(feature: FeatureManifest, load: ScreenModule<P>): S
 }
 
 export interface FeatureOverlay {
-  readonly spec: OverlaySpec;
+  readonly overlay: OverlayEntry;
   readonly Screen: ComponentType<OverlayProps<unknown>>;
   readonly load: ScreenModule<OverlayProps<never>>;
 }
 
 export function featureOverlayScreens(features: readonly FeatureManifest[] = FEATURES): readonly FeatureOverlay[] {
   return features.flatMap((feature) =>
-    (feature.overlays ?? []).map((spec) => {
-      const load = withTexts(feature, spec.load);
-      return { spec, load, Screen: lazyScreen(spec.id, load as unknown as ScreenModule<OverlayProps<unknown>>) };
+    (feature.overlays ?? []).map((overlay) => {
+      const load = withTexts(feature, overlay.load);
+      return { overlay, load, Screen: lazyScreen(overlay.id, load as unknown as ScreenModule<OverlayProps<unknown>>) };
     }),
   );
 }

@@ -2,7 +2,7 @@
 // overlays. A new subsystem adds one line here; its screens, routes, profile pages, page
 // contracts, per-account state and texts come from its manifest.
 import { registerPageContracts } from '../core/diagnostics/pageContracts';
-import type { FeatureManifest, OverlaySpec } from '../core/features/manifest';
+import type { FeatureManifest, OverlayEntry } from '../core/features/manifest';
 import type { RouteRule } from '../core/navigation/address';
 import type { Tab } from '../core/navigation/tabs';
 import { registerAccountState } from '../core/session/accountState';
@@ -30,7 +30,7 @@ export const FEATURES: readonly FeatureManifest[] = [
   complianceManifest,
 ];
 
-export const featureOverlays = (features: readonly FeatureManifest[] = FEATURES): readonly OverlaySpec[] => features.flatMap((feature) => feature.overlays ?? []);
+export const featureOverlays = (features: readonly FeatureManifest[] = FEATURES): readonly OverlayEntry[] => features.flatMap((feature) => feature.overlays ?? []);
 export const featureRoutes = (features: readonly FeatureManifest[] = FEATURES): readonly RouteRule[] => features.flatMap((feature) => feature.routes ?? []);
 
 /** The manifest that owns a tab's screen, if any. */

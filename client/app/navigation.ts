@@ -1,7 +1,7 @@
 // The page's navigation: which tab, profile page and overlays are open, the start screens'
 // progress, and the operations every screen uses to move. One instance per page, on the page's
 // event loop; the overlays are the ones the features' manifests declare.
-import type { OverlaySpec } from '../core/features/manifest';
+import type { OverlayEntry } from '../core/features/manifest';
 import type { Navigation, NavigationState } from '../core/navigation/navigation';
 import type { Role, Tab } from '../core/navigation/tabs';
 import { createStore } from '../core/store/createStore';
@@ -17,7 +17,7 @@ export interface NavigationDeps {
   readonly pending: PendingActionStore;
   /** Pushes an in-app address to the history and routes it. */
   readonly pushAndRoute: (path: string) => void;
-  readonly overlays: readonly OverlaySpec[];
+  readonly overlays: readonly OverlayEntry[];
   readonly resolveSubPage: (name: string | null | undefined, role: Role | null) => SubPageResolution;
   readonly initial?: Partial<NavigationState>;
 }
@@ -54,7 +54,7 @@ const has = (record: Readonly<Record<string, unknown>>, key: string): boolean =>
 export function createNavigation(deps: NavigationDeps, timers: NavigationTimers = globalThis as never): Navigation {
   const store = createStore<NavigationState>({ ...INITIAL_NAVIGATION, ...deps.initial }, { name: 'navigation' });
   const current = () => store.get();
-  const specs = new Map(deps.overlays.map((spec) => [spec.id, spec]));
+  const overlaysById = new Map(deps.overlays.map((overlay) => [overlay.id, overlay]));
   const warmTimers = new Map<string, unknown>();
 
   // A change that sets every field to what it already holds is no change.
@@ -70,7 +70,7 @@ export function createNavigation(deps: NavigationDeps, timers: NavigationTimers 
   /** The changes that close one overlay; one with a warm time stays mounted that long. */
   const closing = (id: string, from: NavigationState): Partial<NavigationState> => {
     if (!has(from.overlays, id)) return {};
-    const warmMs = specs.get(id)?.keepWarmMs;
+    const warmMs = overlaysById.get(id)?.keepWarmMs;
     if (!warmMs) return { overlays: without(from.overlays, id) };
     stopWarmTimer(id);
     warmTimers.set(
@@ -98,7 +98,7 @@ export function createNavigation(deps: NavigationDeps, timers: NavigationTimers 
     setActiveTab(tab, options = {}) {
       const target = deps.isTabVisible(tab) ? tab : 'home';
       if (options.fromBar) {
-        closeAll(Object.keys(current().overlays).filter((id) => specs.get(id)?.closesOnTabChange !== false));
+        closeAll(Object.keys(current().overlays).filter((id) => overlaysById.get(id)?.closesOnTabChange !== false));
         update({ profileSubPage: 'main', subPageSource: 'profile', editingAd: null });
       }
       if (target === current().activeTab) {
@@ -151,7 +151,7 @@ export function createNavigation(deps: NavigationDeps, timers: NavigationTimers 
     openOverlay(id, params = true) {
       stopWarmTimer(id);
       // Opened again, an overlay moves to the top of the opening order.
-      update({ overlays: { ...without(current().overlays, id), [id]: params }, ...(specs.get(id)?.keepWarmMs ? { warmOverlays: { ...current().warmOverlays, [id]: true } } : {}) });
+      update({ overlays: { ...without(current().overlays, id), [id]: params }, ...(overlaysById.get(id)?.keepWarmMs ? { warmOverlays: { ...current().warmOverlays, [id]: true } } : {}) });
     },
     closeOverlay(id) {
       update(closing(id, current()));

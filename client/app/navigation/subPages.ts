@@ -1,5 +1,5 @@
 // Profile pages: the names the manifests declare, their other spellings, and who may open them.
-import type { SubPageSpec } from '../../core/features/manifest';
+import type { SubPageEntry } from '../../core/features/manifest';
 import type { Role } from '../../core/navigation/tabs';
 import { FEATURES } from '../features';
 
@@ -18,12 +18,12 @@ export interface SubPageTable {
   needsAccount(name: string): boolean;
 }
 
-export function createSubPageTable(specs: readonly SubPageSpec[]): SubPageTable {
-  const pages = new Map<string, SubPageSpec>([['main', { name: 'main' }]]);
+export function createSubPageTable(entries: readonly SubPageEntry[]): SubPageTable {
+  const pages = new Map<string, SubPageEntry>([['main', { name: 'main' }]]);
   const aliases = new Map<string, string>();
-  for (const spec of specs) {
-    pages.set(spec.name, spec);
-    for (const alias of spec.aliases ?? []) aliases.set(alias, spec.name);
+  for (const entry of entries) {
+    pages.set(entry.name, entry);
+    for (const alias of entry.aliases ?? []) aliases.set(alias, entry.name);
   }
   const canonical = (name: string): string | null => aliases.get(name) ?? (pages.has(name) ? name : null);
   const needsAccount = (name: string): boolean => {
@@ -38,9 +38,9 @@ export function createSubPageTable(specs: readonly SubPageSpec[]): SubPageTable 
       if (!given) return { kind: 'page', page: 'main' };
       if (role === 'guest' && needsAccount(given)) return { kind: 'sign-in' };
       const page = canonical(given);
-      const spec = page === null ? undefined : pages.get(page);
-      if (!spec || (role && role !== 'guest' && spec.forbiddenFor?.includes(role))) return { kind: 'page', page: 'main' };
-      return { kind: 'page', page: spec.showAs ?? spec.name };
+      const entry = page === null ? undefined : pages.get(page);
+      if (!entry || (role && role !== 'guest' && entry.forbiddenFor?.includes(role))) return { kind: 'page', page: 'main' };
+      return { kind: 'page', page: entry.showAs ?? entry.name };
     },
   };
 }

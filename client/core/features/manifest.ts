@@ -18,7 +18,7 @@ export interface OverlayProps<P = unknown> {
 }
 
 /** A full-window layer over the frame, opened by id through the navigation. */
-export interface OverlaySpec {
+export interface OverlayEntry {
   readonly id: string;
   readonly load: ScreenModule<OverlayProps<never>>;
   /** Shown only while this remote switch is on. */
@@ -38,7 +38,7 @@ export interface OverlaySpec {
 }
 
 /** A profile page, with who may open it. */
-export interface SubPageSpec {
+export interface SubPageEntry {
   readonly name: string;
   /** Other spellings, as older links and notifications carry them. */
   readonly aliases?: readonly string[];
@@ -54,8 +54,8 @@ export interface FeatureManifest {
   readonly name: string;
   /** The screens of the bottom-bar tabs this subsystem owns. */
   readonly tabs?: Partial<Record<Tab, ScreenModule<Record<string, never>>>>;
-  readonly overlays?: readonly OverlaySpec[];
-  readonly subPages?: readonly SubPageSpec[];
+  readonly overlays?: readonly OverlayEntry[];
+  readonly subPages?: readonly SubPageEntry[];
   readonly routes?: readonly RouteRule[];
   /** What diagnostics expects of this subsystem's screens, fetched after the first screen. */
   readonly pageContracts?: () => Promise<{ readonly default: readonly PageContractEntry[] }>;
