@@ -1,5 +1,7 @@
 import { useState } from 'preact/hooks';
 import type { InterfaceLanguage } from '../../core/i18n/languages';
+import { SessionExpiredNotice } from '../../core/session/SessionExpiredNotice';
+import type { SessionExpiredNotice as Notice } from '../../core/session/sessionExpiredNotice';
 import { shellText } from '../shellMessages';
 
 export interface RoleSelectProps {
@@ -8,10 +10,12 @@ export interface RoleSelectProps {
   readonly signInRequested: boolean;
   readonly onGuest: () => void;
   readonly onSignIn: (email: string, password: string) => Promise<void>;
+  /** Whether a lost session is owed a notice here (the session's own by default). */
+  readonly expiredNotice?: Notice;
 }
 
 /** The role screen: enter as a visitor, or sign in with an account. */
-export default function RoleSelect({ lang, signInRequested, onGuest, onSignIn }: RoleSelectProps) {
+export default function RoleSelect({ lang, signInRequested, onGuest, onSignIn, expiredNotice }: RoleSelectProps) {
   const [email, setEmail] = useState('');
   const [password, setPassword] = useState('');
   const [busy, setBusy] = useState(false);
@@ -34,6 +38,7 @@ export default function RoleSelect({ lang, signInRequested, onGuest, onSignIn }:
       <h1 id="tenvo-role-title" class="tenvo-role__title">
         {shellText(lang, 'roleTitle')}
       </h1>
+      <SessionExpiredNotice lang={lang} {...(expiredNotice ? { notice: expiredNotice } : {})} />
       {signInRequested && (
         <p class="tenvo-role__notice" role="status">
           {shellText(lang, 'signInNeeded')}

@@ -140,6 +140,26 @@ describe('application frame in Chromium', () => {
     await page.close();
   });
 
+  it('the settings change the language of every screen at once, and the choice is kept', async () => {
+    const page = await harness.newPage();
+    await page.goto(`${harness.baseUrl}/?lang=en`);
+    await enterAsGuest(page);
+    const bar = page.getByTestId('bottom-bar');
+    await bar.locator('[data-tab="jobs"]').click();
+    await page.getByTestId('screen-jobs').waitFor();
+    await page.locator('.tenvo-frame__settings').click();
+    await page.getByTestId('language-setting').locator('select').selectOption('ru');
+    await expect.poll(() => bar.locator('[data-tab="jobs"]').textContent()).toContain('Вакансии');
+    expect(await page.locator('html').getAttribute('lang')).toBe('ru');
+    expect(await page.evaluate(() => localStorage.getItem('tenvo_lang'))).toBe('ru');
+    // The next start, without a language in the address, opens in the chosen one.
+    await page.goto(`${harness.baseUrl}/`);
+    await page.getByTestId('main-frame').waitFor();
+    expect(await page.locator('html').getAttribute('lang')).toBe('ru');
+    expect(await page.getByTestId('language-chooser').count()).toBe(0);
+    await page.close();
+  });
+
   it('the bar: a 10-pixel drag is a tap, a longer drag snaps to the nearest tab', async () => {
     const page = await harness.newPage();
     await page.setViewportSize({ width: 900, height: 700 });
