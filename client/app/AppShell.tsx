@@ -5,8 +5,9 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { DiagnosticsOverlay } from '../core/diagnostics/DiagnosticsOverlay';
 import type { OverlayEntry } from '../core/features/manifest';
-import { subscribeMessages } from '../core/i18n/catalogue';
-import { getInterfaceLanguage, subscribeInterfaceLanguage } from '../core/i18n/interfaceLanguage';
+import { interfaceLanguage } from '../core/i18n/interfaceLanguage';
+import { useMessagesArrival } from '../core/i18n/useMessages';
+import { useStore } from '../core/store/useStore';
 import type { InterfaceLanguage } from '../core/i18n/languages';
 import { storeLanguageChoice } from '../core/i18n/languageStore';
 import { isOn } from '../core/remote/featureSwitches';
@@ -22,7 +23,7 @@ import { ASSIST_SHOWCASE } from '../assistant';
 import { isOverlayOpen, overlayParams } from '../core/navigation/navigation';
 import { openJob, openSchool } from '../jobs';
 import { openMap } from '../map';
-import { featureOverlays, featureRoutes, loadPageContracts, registerFeatures } from './features';
+import { featureOverlays, featureRoutes, loadPageContracts } from './features';
 import { featureOverlayScreens, featureTabScreens, type FeatureOverlay } from './featureScreens';
 import { createNavigation, type Navigation, type NavigationState } from './navigation';
 import { routeAddress, NO_GUARDS, samePagePath, type Address, type RoutePlan, type RouteGuards } from './navigation/router';
@@ -46,7 +47,6 @@ const RoleSelect = lazyScreen('RoleSelect', () => import('./screens/RoleSelect')
 const Profile = lazyScreen('Profile', () => import('./screens/Profile'));
 const DesktopSideWings = lazyScreen('DesktopSideWings', () => import('./screens/DesktopSideWings'));
 
-registerFeatures();
 const OVERLAYS: readonly FeatureOverlay[] = featureOverlayScreens();
 const TAB_SCREENS = featureTabScreens();
 const ROUTES = featureRoutes();
@@ -74,11 +74,8 @@ const currentAddress = (): Address => ({ pathname: location.pathname, search: lo
 
 /** The active language; the frame also draws again whenever a table of texts arrives. */
 function useLanguage(): InterfaceLanguage {
-  const [lang, setLang] = useState(getInterfaceLanguage());
-  const [, setArrivals] = useState(0);
-  useEffect(() => subscribeInterfaceLanguage(setLang), []);
-  useEffect(() => subscribeMessages(() => setArrivals((n) => n + 1)), []);
-  return lang;
+  useMessagesArrival();
+  return useStore(interfaceLanguage);
 }
 
 function useNavigationState(navigation: Navigation): NavigationState {

@@ -3,7 +3,7 @@ import { useEffect } from 'preact/hooks';
 import { AppShell } from './AppShell';
 import { runCleanSlate } from './cleanSlate';
 import { setUpAppHost } from './hostSetup';
-import { featureRoutes } from './features';
+import { featureRoutes, registerFeatures } from './features';
 import { entersDirectly, skipsSplash } from './navigation/router';
 import { AppErrorBoundary } from '../core/diagnostics/CrashScreen';
 import { diagnosticsCatalogue } from '../core/diagnostics/messages';
@@ -52,8 +52,10 @@ function AuthStateMark({ root }: { root: HTMLElement }) {
   return null;
 }
 
-// Before anything is drawn: caches and records of older builds leave once per device.
+// Before anything is drawn: caches and records of older builds leave once per device, and every
+// feature's per-account state is known to the session before a sign-out can happen.
 runCleanSlate(localStore);
+registerFeatures();
 
 /**
  * The catalogues the start screens and the frame draw from: the core, the frame's own, the

@@ -15,8 +15,7 @@ export function accountText(lang: unknown, key: AccountMessageKey, values?: Read
  * from the tables that are here, as the text itself is.
  */
 export function isAccountMessageKey(key: unknown): key is AccountMessageKey {
-  if (typeof key !== 'string' || key.endsWith('_one')) return false;
-  return Object.values(accountMessages.tables()).some((table) => Object.prototype.hasOwnProperty.call(table, key));
+  return typeof key === 'string' && accountMessages.has(key);
 }
 
 /**

@@ -40,6 +40,8 @@ export interface Catalogue<K extends string> {
   /** Loads a language's table (once); resolves when it can be looked up. */
   load(lang?: InterfaceLanguage): Promise<void>;
   isLoaded(lang: InterfaceLanguage): boolean;
+  /** Whether a key built at run time names a text, as far as the tables that are here tell. */
+  has(key: string): key is K;
   /** The loaded tables, by language (for checks and tests). */
   tables(): Readonly<Partial<Record<InterfaceLanguage, MessageTable>>>;
 }
@@ -120,6 +122,7 @@ export function defineMessages<T extends MessageTable>(name: string, tables: Tab
     text: (lang, key, defaultOrOptions, options) => text(lang, key, defaultOrOptions, options),
     load,
     isLoaded: (lang) => Boolean(loaded[lang]),
+    has: (key): key is MessageKey<T> => !key.endsWith('_one') && Object.values(loaded).some((table) => Object.hasOwn(table, key)),
     tables: () => ({ ...loaded }),
   };
   catalogues.set(name, catalogue as Catalogue<string>);

@@ -11,11 +11,7 @@ export function feedText(lang: InterfaceLanguage, key: FeedMessageKey, values: R
   return feedMessages.text(lang, key, shown);
 }
 
-/** Whether a key built at run time names a text (read from the tables that are here, as the text itself is). */
-const isFeedMessageKey = (key: string): key is FeedMessageKey =>
-  !key.endsWith('_one') && Object.values(feedMessages.tables()).some((table) => Object.hasOwn(table, key));
-
 /** A text by a key built at run time (`f_` + feature id…), or the fallback when there is none. */
 export function feedTextOr(lang: InterfaceLanguage, key: string, fallback: string): string {
-  return isFeedMessageKey(key) ? feedText(lang, key) : fallback;
+  return feedMessages.has(key) ? feedText(lang, key) : fallback;
 }
