@@ -4,6 +4,7 @@
 // studio changes.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { DiagnosticsOverlay } from '../core/diagnostics/DiagnosticsOverlay';
+import { reloadAfterFailedScreenPreload } from '../core/diagnostics/instance';
 import type { OverlayEntry } from '../core/features/manifest';
 import { interfaceLanguage } from '../core/i18n/interfaceLanguage';
 import { useMessagesArrival } from '../core/i18n/useMessages';
@@ -286,7 +287,10 @@ export function AppShell({ content, adminView, isAdminViewActive, languageChosen
     if (preloaded.current || !state.languageChosen || role === null) return;
     preloaded.current = true;
     const ahead = [...OVERLAYS.filter(({ overlay }) => overlay.preload && (overlay.switch === undefined || switchOn(overlay.switch))).map(({ load }) => load), () => loadPageContracts()];
-    preloadWhenIdle(window as unknown as IdleWindow, ahead, (error) => console.warn('[shell] preload failed', error));
+    preloadWhenIdle(window as unknown as IdleWindow, ahead, (error) => {
+      console.warn('[shell] preload failed', error);
+      reloadAfterFailedScreenPreload(error);
+    });
   }, [state.languageChosen, role]);
 
   // The app state for the session and calls: active while the window is shown.
