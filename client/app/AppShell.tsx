@@ -10,7 +10,7 @@ import { interfaceLanguage } from '../core/i18n/interfaceLanguage';
 import { useMessagesArrival } from '../core/i18n/useMessages';
 import { useStore } from '../core/store/useStore';
 import type { InterfaceLanguage } from '../core/i18n/languages';
-import { storeLanguageChoice } from '../core/i18n/languageStore';
+import { keepLanguageIfUnset, storeLanguageChoice } from '../core/i18n/languageStore';
 import { isOn } from '../core/remote/featureSwitches';
 import type { RemoteContentService } from '../core/remote/remoteContentService';
 import { useAuth } from '../core/session/AuthProvider';
@@ -332,7 +332,11 @@ export function AppShell({ content, adminView, isAdminViewActive, languageChosen
         <RoleSelect
           lang={lang}
           signInRequested={state.signInPrompted}
-          onGuest={() => authRef.current.setUserRole('guest')}
+          onGuest={() => {
+            // A visitor who came in without choosing keeps the language in front of them.
+            keepLanguageIfUnset(localStore, lang);
+            authRef.current.setUserRole('guest');
+          }}
           onSignIn={async (email: string, password: string) => {
             await authRef.current.login(email, password);
           }}
