@@ -93,7 +93,7 @@ export const STORAGE_KEY_INVENTORY: readonly StorageKeyEntry[] = [
   entry('tenvo_active_referral_context_v1', 'referrals', 'local+session', ['purged']),
   entry('tenvo_pending_apply_v1', 'navigation', 'session', ['purged']),
   entry('tenvo_pending_apply_backup_v1', 'navigation', 'local', ['purged']),
-  kept('tenvo_feature_ssw_toolkit', 'navigation', 'local', 'a device switch set by links, not personal'),
+  kept('tenvo_feature_ssw_toolkit', 'compliance', 'local+session', 'a device switch set by links, not personal'),
   kept('tenvo_darkmode', 'navigation', 'local', 'display preference of the device'),
   kept('tenvo_sound', 'navigation', 'local', 'sound preference of the device (older form)'),
   kept('tenvo_sound_settings', 'navigation', 'local', 'sound preference of the device'),
