@@ -89,3 +89,10 @@ export function checkInquiry(form: InquiryForm, profile: unknown, nowMs: number)
   if (Object.keys(problems).length > 0) return { ok: false, problems };
   return { ok: true, inquiry: { ...f, applicantName: applicantNameOf(profile) } };
 }
+
+/** Whole yen from what the owner typed, null for blank, undefined for anything else. */
+export function readQuote(text: string): number | null | undefined {
+  const cleaned = text.replace(/[,¥\s]/g, '');
+  if (cleaned === '') return null;
+  return /^\d{1,9}$/.test(cleaned) ? Number(cleaned) : undefined;
+}

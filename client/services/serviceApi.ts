@@ -21,6 +21,8 @@ export class MalformedListError extends Error {
 
 export interface ServiceInquiry {
   readonly id: string;
+  /** "sent" by the user, or "received" by one of the user's workshops. */
+  readonly box: 'sent' | 'received';
   readonly serviceId: string;
   readonly serviceTitle: string;
   readonly status: string;
@@ -57,6 +59,7 @@ function readInquiry(value: unknown): ServiceInquiry | null {
   const quoted = typeof value.quotedYen === 'number' && Number.isFinite(value.quotedYen) ? value.quotedYen : null;
   return {
     id,
+    box: value.box === 'received' ? 'received' : 'sent',
     serviceId: str(value.serviceId),
     serviceTitle: str(value.serviceTitle),
     status: str(value.status) || 'new',

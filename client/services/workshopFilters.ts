@@ -108,10 +108,11 @@ export function filterWorkshops(workshops: readonly Workshop[], filters: Worksho
       if (!matchesLocationFilter({ location, prefecture: w.prefecture, city: w.city }, { selectedPrefecture: filters.prefecture, selectedCities: filters.cities })) return false;
     }
     if (!nearStation(w, filters.station, context.language)) return false;
-    if (filters.categories.length > 0 && !filters.categories.includes(w.serviceCategory)) return false;
+    if (filters.categories.length > 0 && !filters.categories.includes(categoryOf(w.serviceCategory).id)) return false;
     if (filters.vehicleClasses.length > 0 && !filters.vehicleClasses.some((id) => w.vehicleClasses.includes(id))) return false;
     if (!inPriceBand(w, filters.priceBand)) return false;
-    if (filters.certifications.length > 0 && !filters.certifications.includes(w.certificationType)) return false;
+    // Unknown types count as what they are shown as.
+    if (filters.certifications.length > 0 && !filters.certifications.includes(certificationOf(w.certificationType).id)) return false;
     if (filters.features.some((id) => !w.serviceFeatures.includes(id))) return false;
     if (!speaksLanguage(w, filters.language)) return false;
     return !query || matchesSearchText(workshopSearchText(w, context.language), query);
@@ -121,14 +122,14 @@ export function filterWorkshops(workshops: readonly Workshop[], filters: Worksho
 /** The count of each group chip ("all" first) over the filtered workshops. */
 export function groupCounts(shown: readonly Workshop[]): Readonly<Record<string, number>> {
   const counts: Record<string, number> = { all: shown.length };
-  for (const group of SERVICE_GROUPS) counts[group.id] = shown.filter((w) => group.categories.includes(w.serviceCategory)).length;
+  for (const group of SERVICE_GROUPS) counts[group.id] = shown.filter((w) => groupOf(categoryOf(w.serviceCategory).id) === group).length;
   return counts;
 }
 
 /** The list as drawn: restricted to the chosen group, then sorted. */
 export function visibleWorkshops(shown: readonly Workshop[], filters: Pick<WorkshopFilters, 'group' | 'sort'>): Workshop[] {
   const group = SERVICE_GROUPS.find((g) => g.id === filters.group);
-  const inGroup = group ? shown.filter((w) => group.categories.includes(w.serviceCategory)) : [...shown];
+  const inGroup = group ? shown.filter((w) => groupOf(categoryOf(w.serviceCategory).id) === group) : [...shown];
   if (filters.sort !== 'price_asc') return inGroup;
   const price = (w: Workshop) => workshopPrice(w) || Infinity;
   // Array sort is stable: workshops of equal (or unknown) price keep the server's order.

@@ -132,6 +132,7 @@ export const STORAGE_KEY_INVENTORY: readonly StorageKeyEntry[] = [
   ...later('compliance', 'local', ['tenvo_ssw_self_service_draft_']),
   ...['tenvo_driver_feed_filters_v1', 'tenvo_academy_filters_v1'].map((key) => entry(key, 'listings', 'session', ['feed-filter'])),
   ...purged('listings', 'local', ['tenvo_blocked_targets', 'tenvo_blocked_targets_v1', 'tenvo_pending_report_v1', 'tenvo_bookmarks']),
+  kept('tenvo_service_inquiry_return_v1', 'services', 'session', 'must outlive the sign-in it waits for; holds only a public workshop id, taken back once'),
   ...later('listings', 'local', ['tenvo_tr_v1:']),
 
   // Profile and vehicles.
