@@ -19,7 +19,7 @@ export class MalformedListError extends Error {
   override readonly name = 'MalformedListError';
 }
 
-export interface ServiceInquiry {
+export interface ServiceInquiry extends Inquiry {
   readonly id: string;
   /** "sent" by the user, or "received" by one of the user's workshops. */
   readonly box: 'sent' | 'received';
@@ -29,14 +29,6 @@ export interface ServiceInquiry {
   readonly workshopNote: string;
   readonly quotedYen: number | null;
   readonly createdAt: string;
-  readonly vehicleClass: string;
-  readonly vehicleModel: string;
-  readonly preferredDate: string;
-  readonly preferredTimeWindow: string;
-  readonly message: string;
-  readonly contactPhone: string;
-  readonly contactEmail: string;
-  readonly applicantName: string;
 }
 
 export interface InquiryAnswer {
