@@ -2,6 +2,7 @@
 // notes, the call button, and the inquiry form (or, for a visitor, the way to sign in).
 import { useEffect, useRef, useState } from 'preact/hooks';
 import type { InterfaceLanguage } from '../core/i18n/languages';
+import { openOutside } from '../core/shell/openExternal';
 import {
   catalogText,
   categoryOf,
@@ -114,7 +115,15 @@ export function WorkshopDetail({ lang, workshop, loading, signedIn, profile, foc
         </p>
       </section>
       {workshop.phone && (
-        <a class="tenvo-button tenvo-workshop__call" href={`tel:${workshop.phone.replace(/[^\d+]/g, '')}`}>
+        <a
+          class="tenvo-button tenvo-workshop__call"
+          href={`tel:${workshop.phone.replace(/[^\d+]/g, '')}`}
+          onClick={(event) => {
+            // The desktop shell and the mobile wrapper hand telephone links to the system.
+            event.preventDefault();
+            void openOutside((event.currentTarget as HTMLAnchorElement).href);
+          }}
+        >
           📞 {t('call')} {workshop.phone}
         </a>
       )}
