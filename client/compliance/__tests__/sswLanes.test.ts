@@ -66,7 +66,7 @@ describe('classifyLane', () => {
     {
       name: 'a student living abroad: lane A',
       input: { visaStatus: '留学', residesInJapan: false },
-      expect: { lane: 'A', laneCode: 'LANE_A_OVERSEAS_PREP', estimatedTimelineMonths: '3-6' },
+      expect: { lane: 'A', laneCode: 'LANE_A_OVERSEAS_PREP', estimatedTimelineMonths: '3-6', visaApplicationType: '在留資格認定証明書交付申請（特定活動・特定自動車運送業準備 → 特定技能1号）', requiresVisaApplication: true, allowsLightCargoOnlyCompany: false },
     },
     {
       name: 'nationality "ir" in lower case: the MOC notice first, not eligible',
