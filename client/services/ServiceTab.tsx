@@ -18,7 +18,7 @@ import {
   type CatalogEntry,
 } from './autoServiceCatalog';
 import { BLOCKED_TARGETS_EVENT } from './blockedTargets';
-import { formatYen } from './format';
+import { formatYen, placeText } from './format';
 import { serviceMessages as messages } from './messages';
 import { MyInquiries } from './MyInquiries';
 import { OwnerWorkshops } from './OwnerWorkshops';
@@ -288,7 +288,7 @@ export default function ServiceTab() {
                 {w.verified && <span class="tenvo-workshop-card__verified">✓ {t('verified')}</span>}
                 <span class="tenvo-workshop-card__shop">{w.shopName || w.companyName}</span>
                 <span class="tenvo-workshop-card__meta">
-                  {catalogText(categoryOf(w.serviceCategory).label, lang)} · {[localizePrefecture(w.prefecture, lang), localizeCity(w.city, lang)].filter(Boolean).join(' ')}
+                  {catalogText(categoryOf(w.serviceCategory).label, lang)} · {placeText(w, lang)}
                 </span>
                 <span class="tenvo-workshop-card__price" data-price={price}>
                   {price > 0 ? t('priceFrom', { price: formatYen(price) }) : t('priceUnknown')}

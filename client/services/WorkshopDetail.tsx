@@ -13,8 +13,8 @@ import {
   vehicleClassOf,
   workshopLanguageName,
 } from './autoServiceCatalog';
-import { localizeCity, localizePrefecture, localizeStation } from '../jobs';
-import { errorText, formatYen } from './format';
+import { localizeStation } from '../jobs';
+import { errorText, formatYen, placeText } from './format';
 import { checkInquiry, EMPTY_INQUIRY, INQUIRY_LIMITS, type InquiryForm as InquiryFields } from './inquiry';
 import { serviceMessages as messages } from './messages';
 import { serviceApi } from './serviceRuntime';
@@ -105,7 +105,7 @@ export function WorkshopDetail({ lang, workshop, loading, signedIn, profile, foc
       )}
       <section>
         <h3>{t('locationTitle')}</h3>
-        <p>{[localizePrefecture(workshop.prefecture, lang), localizeCity(workshop.city, lang)].filter(Boolean).join(' ')}</p>
+        <p>{placeText(workshop, lang)}</p>
         {workshop.address && <p>{workshop.address}</p>}
         {workshop.nearestStation && <p>{t('stationLine', { station: localizeStation(workshop.nearestStation, lang) || workshop.nearestStation })}</p>}
         {workshop.businessHours && <p>{t('hours', { hours: workshop.businessHours })}</p>}

@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { placeText } from '../format';
 import { CERTIFICATION_TYPES, LISTING_TEMPLATES, PRICE_BANDS, SERVICE_CATEGORIES, SERVICE_FEATURES, SERVICE_GROUPS, STANDARD_FEE_NOTE, TIME_WINDOWS, VEHICLE_CLASSES, catalogText, workshopLanguageCode, workshopLanguageName } from '../autoServiceCatalog';
 import { feeNotes } from '../feeNotes';
 import { readQuote } from '../inquiry';
@@ -91,5 +92,14 @@ describe('blocked targets', () => {
     ['service', '', false],
   ])('%s %s blocked: %s', (type, id, expected) => {
     expect(isBlockedTarget(blocked, type, id)).toBe(expected);
+  });
+});
+
+describe('workshop place', () => {
+  it.each([
+    ['ja', '静岡県浜松市中央区'],
+    ['en', 'Chuo Ward, Hamamatsu, Shizuoka'],
+  ])('in %s', (lang, text) => {
+    expect(placeText({ prefecture: '静岡県', city: '浜松市中央区' }, lang)).toBe(text);
   });
 });
