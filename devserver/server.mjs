@@ -26,6 +26,7 @@
 //   GET    /__admin/codes/mails         the notification mails received
 //   GET|PUT /__admin/listings, POST|PATCH|DELETE /__admin/listings/:kind[/:id]   the job and school
 //          listings and how the list answers behave (routes/listings.mjs)
+// Workshops and their inquiries: /api/services (routes/services.mjs).
 // Request bodies in the log have their password, token and one-time code values blanked.
 import { randomBytes } from 'node:crypto';
 import { createServer as createHttpServer } from 'node:http';
@@ -35,6 +36,7 @@ import { fileURLToPath } from 'node:url';
 import { createAuth } from './routes/auth.mjs';
 import { createCodes } from './routes/codes.mjs';
 import { createListings } from './routes/listings.mjs';
+import { createServices } from './routes/services.mjs';
 import { handlePostal, resetPostal } from './routes/postal.mjs';
 import { handleTiles } from './routes/tiles.mjs';
 import { createUpdates } from './routes/updates.mjs';
@@ -188,6 +190,7 @@ export function createDevServer({
   const scripts = createScripts();
   const updates = createUpdates();
   const listings = createListings({ store, now });
+  const services = createServices({ store, auth, now });
   const requests = [];
   let seq = 0;
 
@@ -220,6 +223,8 @@ export function createDevServer({
     if (path === '/api/app-config' && req.method === 'GET') return sendJson(res, 200, store.document('app-config') ?? {}, corsHeaders(req));
     const listed = listings.handle(req, url);
     if (listed) return sendJson(res, listed[0], listed[1], corsHeaders(req));
+    const served = services.handle(req, url, body);
+    if (served) return sendJson(res, served[0], served[1], corsHeaders(req));
     if (path.startsWith('/api/auth/')) {
       const answer = await auth.handle(req, path, body);
       if (answer) return sendJson(res, answer[0], answer[1], { ...answer[2], ...corsHeaders(req) });

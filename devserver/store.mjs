@@ -4,9 +4,10 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { demoAppConfig, demoContent, demoJobs, demoSchools, demoUsers } from './demoData.mjs';
 import { hashPasswordSync, verifyPasswordSync } from './passwords.mjs';
+import { demoServices } from './serviceData.mjs';
 import { DEFAULT_DEMO_PASSWORD } from './settings.mjs';
 
-const SCHEMA_VERSION = 3;
+const SCHEMA_VERSION = 4;
 
 // Hashing is slow by design: the demo accounts share one salted hash of their (published) common
 // password, made once per process and password.
@@ -113,6 +114,7 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
     putDoc.run('app-config', JSON.stringify(demoAppConfig(webOrigin)), now);
     for (const job of demoJobs()) putRecord.run('job', job.id, JSON.stringify(job), job.createdAt);
     for (const school of demoSchools()) putRecord.run('school', school.id, JSON.stringify(school), school.createdAt);
+    for (const service of demoServices()) putRecord.run('service', service.id, JSON.stringify(service), service.createdAt);
     setMeta.run('schema', String(SCHEMA_VERSION));
   });
   if (getMeta.get('schema')?.value !== String(SCHEMA_VERSION)) seed();

@@ -354,6 +354,16 @@ export function createAuth({ store, jwtSecret, now = Date.now, codes = null, acc
 
   return {
     handle,
+    /** Who the bearer of a request is, for other routes: {user, viewOnly} or {refusal: [status, body]}. */
+    identify(req) {
+      try {
+        const who = authenticate(req);
+        return { user: who.user, viewOnly: who.viewOnly };
+      } catch (error) {
+        if (!(error instanceof AuthFailure)) throw error;
+        return { refusal: [error.status, { success: false, error: error.message, code: error.code }] };
+      }
+    },
     /** The live token lifetimes; change them with setTtl. */
     settings,
     setTtl({ accessTtlSeconds: access, refreshTtlSeconds: refreshTtl } = {}) {
