@@ -42,5 +42,5 @@ describe('the layering check', () => {
 
   it('finds nothing wrong in the client', () => {
     expect(lintLayers()).toEqual([]);
-  });
+  }, 60_000); // reads every file of the client
 });
