@@ -1,0 +1,3 @@
+export const ROOT: string;
+export function releaseConfig(): { supportEmail: string; apiOrigin: string; services: Record<string, string> };
+export function renderPages(config?: ReturnType<typeof releaseConfig>): { file: string; text: string }[];
