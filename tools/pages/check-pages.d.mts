@@ -8,3 +8,5 @@ export function checkPage(
   context: { entries: Set<string>; pages: Map<string, string>; supportEmail: string },
 ): string[];
 export function checkPages(options?: { assetsDir?: string; supportEmail?: string }): string[];
+export function fontCharacters(bytes: Uint8Array): Set<number>;
+export function missingGlyphs(options?: { assetsDir?: string }): string[];

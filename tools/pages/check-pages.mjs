@@ -164,3 +164,69 @@ export function checkPages({ assetsDir = join(ROOT, 'assets'), supportEmail } = 
   }
   return problems;
 }
+
+/** The code points a TrueType font maps to a glyph (its cmap, format 4 or 12). */
+export function fontCharacters(bytes) {
+  const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+  let cmap = -1;
+  for (let i = 0, n = view.getUint16(4); i < n; i += 1) {
+    const record = 12 + i * 16;
+    if (String.fromCharCode(...bytes.subarray(record, record + 4)) === 'cmap') cmap = view.getUint32(record + 8);
+  }
+  if (cmap < 0) throw new Error('no cmap table');
+  const tables = [];
+  for (let i = 0, n = view.getUint16(cmap + 2); i < n; i += 1) {
+    const record = cmap + 4 + i * 8;
+    const at = cmap + view.getUint32(record + 4);
+    tables.push({ platform: view.getUint16(record), encoding: view.getUint16(record + 2), at, format: view.getUint16(at) });
+  }
+  const chars = new Set();
+  const full = tables.find((t) => t.format === 12);
+  if (full) {
+    for (let g = 0, n = view.getUint32(full.at + 12); g < n; g += 1) {
+      const group = full.at + 16 + g * 12;
+      const [start, end, glyph] = [view.getUint32(group), view.getUint32(group + 4), view.getUint32(group + 8)];
+      for (let c = start; c <= end; c += 1) if (glyph + (c - start) !== 0) chars.add(c);
+    }
+    return chars;
+  }
+  const bmp = tables.find((t) => t.format === 4 && t.platform === 3) ?? tables.find((t) => t.format === 4);
+  if (!bmp) throw new Error('no format 4 or 12 cmap');
+  const segments = view.getUint16(bmp.at + 6) / 2;
+  const ends = bmp.at + 14;
+  const starts = ends + segments * 2 + 2;
+  const deltas = starts + segments * 2;
+  const ranges = deltas + segments * 2;
+  for (let s = 0; s < segments; s += 1) {
+    const [start, end] = [view.getUint16(starts + s * 2), view.getUint16(ends + s * 2)];
+    const delta = view.getInt16(deltas + s * 2);
+    const range = view.getUint16(ranges + s * 2);
+    for (let c = start; c <= end && c !== 0xffff; c += 1) {
+      let glyph;
+      if (range === 0) glyph = (c + delta) & 0xffff;
+      else {
+        glyph = view.getUint16(ranges + s * 2 + range + (c - start) * 2);
+        if (glyph !== 0) glyph = (glyph + delta) & 0xffff;
+      }
+      if (glyph !== 0) chars.add(c);
+    }
+  }
+  return chars;
+}
+
+/** Characters of each page's articles that none of the embedded faces draws, as problem lines. */
+export function missingGlyphs({ assetsDir = join(ROOT, 'assets') } = {}) {
+  const drawn = new Set();
+  for (const name of readdirSync(join(assetsDir, 'fonts')).filter((n) => n.endsWith('.ttf'))) {
+    for (const c of fontCharacters(readFileSync(join(assetsDir, 'fonts', name)))) drawn.add(c);
+  }
+  const problems = [];
+  for (const file of PAGE_FILES) {
+    const { document } = parseHTML(readFileSync(join(assetsDir, file), 'utf8'));
+    for (const article of document.querySelectorAll('main > article')) {
+      const missing = [...new Set(article.textContent ?? '')].filter((c) => !/\s/.test(c) && !drawn.has(c.codePointAt(0)));
+      if (missing.length > 0) problems.push(`${file}: ${article.getAttribute('lang')} needs ${missing.join('')}, which no embedded font draws`);
+    }
+  }
+  return problems;
+}

@@ -4,7 +4,7 @@ import { readFileSync, statSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { ROOT, releaseConfig, renderPages } from '../../../tools/pages/build-pages.mjs';
-import { PAGE_FILES, catalogueEntries, checkPage, checkPages, resolveEntry } from '../../../tools/pages/check-pages.mjs';
+import { PAGE_FILES, catalogueEntries, checkPage, checkPages, fontCharacters, missingGlyphs, resolveEntry } from '../../../tools/pages/check-pages.mjs';
 
 const config = releaseConfig();
 const assets = join(ROOT, 'assets');
@@ -64,6 +64,13 @@ describe('static pages', () => {
 
   it('refuse to build while an outside service has no stated purpose', () => {
     expect(() => renderPages({ ...config, services: { ...config.services, newTracker: 'https://tracker.example' } })).toThrow(/newTracker/);
+  });
+
+  it('use only characters the embedded fonts draw, so no language shows boxes on a bare machine', () => {
+    // The reader itself, on the Chinese subset: 中 is in it, 浏 (not among the common hanzi) is not.
+    const zh = fontCharacters(readFileSync(join(assets, 'fonts/tenvo-zh.ttf')));
+    expect([zh.has(0x4e2d), zh.has(0x6d4f)]).toEqual([true, false]);
+    expect(missingGlyphs()).toEqual([]);
   });
 
   it('keep the guide pictures small enough to embed', () => {

@@ -233,8 +233,9 @@ TEST_F(AppShellWindow, StaticPagesShowTheAskedLanguageUnderThePagePolicy) {
         EXPECT_EQ(v["current"], page.lang) << v.dump();
         EXPECT_EQ(v["sheet"], true) << "the style sheet did not apply: " << v.dump();
         EXPECT_EQ(v["back"], std::string("/?lang=") + page.lang) << v.dump();
-        if (page.nonced != nullptr)
+        if (page.nonced != nullptr) {
             EXPECT_EQ(v["nonced"], page.value) << "the nonced style did not apply: " << v.dump();
+        }
         std::string name = std::string("page-") + page.lang + page.address;
         std::replace_if(
             name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '-');
