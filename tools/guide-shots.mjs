@@ -24,6 +24,12 @@ const enterAsGuest = async (page) => {
   await page.getByTestId('app-frame').waitFor();
 };
 const settle = (page) => page.waitForTimeout(600);
+// The jobs tab as a visitor, with its first cards drawn.
+const openJobs = async (page, base) => {
+  await page.goto(`${base}/?lang=en&tab=jobs`);
+  await enterAsGuest(page);
+  await page.locator('.tenvo-feed-card[data-job-id]').first().waitFor();
+};
 
 // Each shot: a fresh page in a fresh profile, steps to the screen, then the picture.
 const SHOTS = {
@@ -49,40 +55,31 @@ const SHOTS = {
   },
   jobs: {
     async steps(page, base) {
-      await page.goto(`${base}/?lang=en&tab=jobs`);
-      await enterAsGuest(page);
-      await page.locator('.tenvo-feed-card[data-job-id]').first().waitFor();
+      await openJobs(page, base);
     },
   },
   'job-search': {
     async steps(page, base) {
-      await page.goto(`${base}/?lang=en&tab=jobs`);
-      await enterAsGuest(page);
-      await page.locator('.tenvo-feed-card[data-job-id]').first().waitFor();
+      await openJobs(page, base);
       await page.getByRole('searchbox').or(page.getByPlaceholder(/Search/)).first().fill('Osaka');
     },
   },
   'job-filters': {
     async steps(page, base) {
-      await page.goto(`${base}/?lang=en&tab=jobs`);
-      await enterAsGuest(page);
-      await page.locator('.tenvo-feed-card[data-job-id]').first().waitFor();
+      await openJobs(page, base);
       await page.locator('.tenvo-feed__filter-button').click();
       await page.locator('.tenvo-feed-drawer').waitFor();
     },
   },
   'app-settings': {
     async steps(page, base) {
-      await page.goto(`${base}/?lang=en&tab=jobs`);
-      await enterAsGuest(page);
+      await openJobs(page, base);
       await page.locator('.tenvo-frame__settings').click();
     },
   },
   diagnostics: {
     async steps(page, base) {
-      await page.goto(`${base}/?lang=en&tab=jobs`);
-      await enterAsGuest(page);
-      await page.locator('.tenvo-feed-card[data-job-id]').first().waitFor();
+      await openJobs(page, base);
       await page.keyboard.press('Control+Shift+G');
     },
   },

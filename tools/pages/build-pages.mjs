@@ -129,15 +129,33 @@ export function renderPage(page, config = releaseConfig()) {
   return `${out.join('\n')}\n`;
 }
 
+/**
+ * The pages' style sheet: the client's own faces (the @font-face rules of
+ * client/core/i18n/fonts.css, so the two never differ), then the pages' rules (pages.css).
+ */
+export function renderStyles() {
+  const fonts = readFileSync(resolve(ROOT, 'client/core/i18n/fonts.css'), 'utf8');
+  const faces = fonts.match(/@font-face \{[^}]*\}/g) ?? [];
+  if (faces.length === 0) throw new Error('client/core/i18n/fonts.css declares no faces');
+  const own = readFileSync(resolve(here, 'pages.css'), 'utf8');
+  const head = '/* Made by tools/pages/build-pages.mjs from client/core/i18n/fonts.css (the faces) and\n   tools/pages/pages.css; edit those. */';
+  return `${head}\n${faces.join('\n')}\n\n${own}`;
+}
+
 /** Every page as { file: 'privacy.html', text }. */
 export function renderPages(config = releaseConfig()) {
   return PAGES.map((page) => ({ file: `${page.name}.html`, text: renderPage(page, config) }));
 }
 
+/** Every file this tool writes into assets/: the pages and their style sheet. */
+export function renderAssets(config = releaseConfig()) {
+  return [...renderPages(config), { file: 'styles.css', text: renderStyles() }];
+}
+
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const check = process.argv.includes('--check');
   let stale = 0;
-  for (const { file, text } of renderPages()) {
+  for (const { file, text } of renderAssets()) {
     const target = resolve(ROOT, 'assets', file);
     if (check) {
       let current = '';

@@ -3,7 +3,7 @@
 import { readFileSync, statSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
-import { ROOT, releaseConfig, renderPages } from '../../../tools/pages/build-pages.mjs';
+import { ROOT, releaseConfig, renderAssets, renderPages } from '../../../tools/pages/build-pages.mjs';
 import { PAGE_FILES, catalogueEntries, checkPage, checkPages, fontCharacters, missingGlyphs, resolveEntry } from '../../../tools/pages/check-pages.mjs';
 
 const config = releaseConfig();
@@ -11,8 +11,8 @@ const assets = join(ROOT, 'assets');
 const read = (file: string) => readFileSync(join(assets, file), 'utf8');
 
 describe('static pages', () => {
-  it('are what tools/pages/build-pages.mjs makes of their texts', () => {
-    for (const { file, text } of renderPages()) expect(read(file), `assets/${file} is stale: run node tools/pages/build-pages.mjs`).toBe(text);
+  it('are what tools/pages/build-pages.mjs makes of their texts and the client\'s faces', () => {
+    for (const { file, text } of renderAssets()) expect(read(file), `assets/${file} is stale: run node tools/pages/build-pages.mjs`).toBe(text);
   });
 
   it('pass every check: languages, sections, the one JSON-LD script, links', () => {
