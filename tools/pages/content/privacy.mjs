@@ -164,7 +164,7 @@ export default {
 <li>求人と教習所の一覧の写し。一覧をすぐに開き、オフラインでも見られるようにするためです。</li>
 <li>学習の進み具合、地図の保存ルートと最近の場所、通知の設定。</li>
 <li>端末の設定：表示言語、ダークモード、音、アップデートの設定。</li>
-<li>アプリが見つけた問題の短い記録（最大 40 件）。パスワード、トークン、確認コード、メールアドレス、電話番号は取り除いてあります。</li>
+<li>アプリが見つけた問題の短い一覧（最大 40 件）。アプリを開いている間だけメモリーに置き、保存はしません。</li>
 </ul>
 <p>ログアウトすると、そのアカウントのセッション、下書き、写しを端末から消します。端末の設定と切り替え用のアカウント一覧は、あなたが消すまで残ります。</p>`,
         },
@@ -242,7 +242,7 @@ ${servicesTable('ja', config)}`,
 <li>Ish va maktab eʼlonlari roʻyxatining nusxalari — roʻyxat tez ochilishi va internetsiz ham koʻrinishi uchun.</li>
 <li>Oʻqish natijalari, xaritadagi saqlangan yoʻnalishlar va soʻnggi joylar, bildirishnoma sozlamalari.</li>
 <li>Qurilma sozlamalari: interfeys tili, tungi rejim, ovoz, yangilanish sozlamalari.</li>
-<li>Ilova topgan muammolarning qisqa jurnali (koʻpi bilan 40 ta yozuv). Undan parollar, tokenlar, tasdiqlash kodlari, e-pochta manzillari va telefon raqamlari olib tashlangan.</li>
+<li>Ilova topgan muammolarning qisqa roʻyxati (koʻpi bilan 40 ta). U faqat ilova ochiq paytda xotirada turadi va saqlanmaydi.</li>
 </ul>
 <p>Hisobdan chiqqaningizda ilova shu hisobning seansi, qoralamalari va nusxalarini qurilmadan oʻchiradi. Qurilma sozlamalari va almashtirish roʻyxati siz oʻchirmaguningizcha qoladi.</p>`,
         },
@@ -320,7 +320,7 @@ ${servicesTable('uz', config)}`,
 <li>Copies of the job and school lists, so they open at once and work offline.</li>
 <li>Study progress, saved routes and recent places on the map, notification settings.</li>
 <li>Settings of the device: interface language, dark mode, sound, update settings.</li>
-<li>A short log of problems the app noticed (at most 40 entries), with passwords, tokens, one-time codes, e-mail addresses and phone numbers removed.</li>
+<li>A short list of problems the app noticed (at most 40), held in memory only while the app is open and never saved.</li>
 </ul>
 <p>When you sign out, the app removes that account's session, drafts and copies from the device. The device settings and the quick-switch list stay until you remove them.</p>`,
         },
@@ -398,7 +398,7 @@ ${servicesTable('en', config)}`,
 <li>Копии списков вакансий и автошкол — чтобы они открывались сразу и работали без сети.</li>
 <li>Прогресс обучения, сохранённые маршруты и недавние места на карте, настройки уведомлений.</li>
 <li>Настройки устройства: язык интерфейса, тёмная тема, звук, настройки обновлений.</li>
-<li>Краткий журнал замеченных приложением проблем (не более 40 записей), из которого удалены пароли, токены, одноразовые коды, адреса e-mail и номера телефонов.</li>
+<li>Краткий список замеченных приложением проблем (не более 40) — только в памяти, пока приложение открыто; он не сохраняется.</li>
 </ul>
 <p>При выходе из аккаунта приложение удаляет с устройства его сеанс, черновики и копии. Настройки устройства и список для быстрого переключения остаются, пока вы их не удалите.</p>`,
         },
@@ -476,7 +476,7 @@ ${servicesTable('ru', config)}`,
 <li>招聘和驾校列表的副本，以便快速打开并可离线查看。</li>
 <li>学习进度、地图上保存的路线和最近的地点、通知设置。</li>
 <li>设备设置：界面语言、深色模式、声音、更新设置。</li>
-<li>应用发现的问题的简短记录（最多 40 条），其中已删除密码、令牌、一次性验证码、电子邮件地址和电话号码。</li>
+<li>应用发现的问题的简短列表（最多 40 条），仅在应用打开期间保存在内存中，不会写入存储。</li>
 </ul>
 <p>退出登录时，应用会从设备上删除该账户的会话、草稿和副本。设备设置和快速切换列表会保留，直到您自行删除。</p>`,
         },
@@ -554,7 +554,7 @@ ${servicesTable('zh', config)}`,
 <li>Bản sao danh sách việc làm và trường lái, để mở nhanh và xem được khi không có mạng.</li>
 <li>Tiến độ học, lộ trình đã lưu và địa điểm gần đây trên bản đồ, cài đặt thông báo.</li>
 <li>Cài đặt của thiết bị: ngôn ngữ giao diện, chế độ tối, âm thanh, cài đặt cập nhật.</li>
-<li>Một nhật ký ngắn về các sự cố ứng dụng phát hiện (tối đa 40 mục), đã xóa mật khẩu, mã truy cập, mã xác nhận, địa chỉ e-mail và số điện thoại.</li>
+<li>Danh sách ngắn các sự cố ứng dụng phát hiện (tối đa 40 mục), chỉ nằm trong bộ nhớ khi ứng dụng đang mở và không được lưu lại.</li>
 </ul>
 <p>Khi bạn đăng xuất, ứng dụng xóa phiên, bản nháp và bản sao của tài khoản đó khỏi thiết bị. Cài đặt thiết bị và danh sách chuyển nhanh vẫn giữ cho đến khi bạn xóa.</p>`,
         },
@@ -632,7 +632,7 @@ ${servicesTable('vi', config)}`,
 <li>जागिर र स्कूलका सूचीका प्रतिलिपि, ताकि सूची तुरुन्तै खुलोस् र इन्टरनेटबिना पनि हेर्न सकियोस्।</li>
 <li>अध्ययनको प्रगति, नक्सामा सुरक्षित बाटो र हालैका ठाउँहरू, सूचना सेटिङ।</li>
 <li>उपकरणका सेटिङ: इन्टरफेस भाषा, अँध्यारो मोड, आवाज, अद्यावधिक सेटिङ।</li>
-<li>एपले भेटेका समस्याहरूको छोटो लग (बढीमा ४० वटा), जसबाट पासवर्ड, टोकन, एक पटके कोड, इमेल ठेगाना र फोन नम्बर हटाइएका हुन्छन्।</li>
+<li>एपले भेटेका समस्याहरूको छोटो सूची (बढीमा ४०), जुन एप खुला रहँदा मात्र मेमोरीमा रहन्छ र कतै सुरक्षित गरिँदैन।</li>
 </ul>
 <p>तपाईं साइन-आउट गर्दा एपले त्यो खाताको सत्र, ड्राफ्ट र प्रतिलिपि उपकरणबाट हटाउँछ। उपकरणका सेटिङ र छिटो बदल्ने सूची तपाईंले नहटाएसम्म रहन्छन्।</p>`,
         },

@@ -8,7 +8,7 @@ export default {
       lead: `<p class="lead">困ったことや分からないことがあれば、お気軽にご連絡ください。アプリの 7 つの言語のどれで書いてもかまいません。</p>`,
       sections: [
         { id: 'contact', heading: '連絡先', html: `<p>メール：{{support}}</p>
-<p>ふつうは 2 営業日以内にお返事します。年末年始などはお時間をいただくことがあり、その場合はアプリの中でお知らせします。</p>` },
+<p>できるだけ早くお返事します。年末年始などは時間がかかることがあり、その場合はアプリの中でお知らせします。</p>` },
         { id: 'report', heading: '不具合を知らせる', html: `<ol>
 <li>問題が起きた画面で Ctrl+Shift+G を押し、診断画面を開きます。</li>
 <li>「Copy Report」を押します。パスワード、トークン、確認コード、メールアドレス、電話番号を除いた報告がコピーされます。</li>
@@ -32,7 +32,7 @@ export default {
       lead: `<p class="lead">Muammo yoki savol boʻlsa, bemalol yozing. Ilovaning yetti tilidan istalganida yozishingiz mumkin.</p>`,
       sections: [
         { id: 'contact', heading: 'Aloqa', html: `<p>E-pochta: {{support}}</p>
-<p>Odatda 2 ish kuni ichida javob beramiz. Yangi yil bayramlari kabi kunlarda kechikish boʻlishi mumkin; bu haqda ilovada xabar beramiz.</p>` },
+<p>Imkon qadar tez javob beramiz. Yangi yil bayramlari kabi kunlarda kechikish boʻlishi mumkin; bu haqda ilovada xabar beramiz.</p>` },
         { id: 'report', heading: 'Xato haqida xabar berish', html: `<ol>
 <li>Muammo chiqqan ekranda Ctrl+Shift+G tugmalarini bosib, diagnostika oynasini oching.</li>
 <li>“Copy Report” tugmasini bosing. Parollar, tokenlar, tasdiqlash kodlari, e-pochta manzillari va telefon raqamlarisiz hisobot nusxalanadi.</li>
@@ -56,7 +56,7 @@ export default {
       lead: `<p class="lead">If something is wrong or unclear, write to us. You can write in any of the app's seven languages.</p>`,
       sections: [
         { id: 'contact', heading: 'Contact', html: `<p>E-mail: {{support}}</p>
-<p>We usually answer within two working days. Over holidays such as the New Year it can take longer; the app tells you when.</p>` },
+<p>We answer as soon as we can. Over holidays such as the New Year it can take longer; the app tells you when.</p>` },
         { id: 'report', heading: 'Reporting a problem', html: `<ol>
 <li>On the screen where the problem happened, press Ctrl+Shift+G to open the diagnostics.</li>
 <li>Press “Copy Report”. A report without passwords, tokens, one-time codes, e-mail addresses and phone numbers is copied.</li>
@@ -80,7 +80,7 @@ export default {
       lead: `<p class="lead">Если что-то не работает или непонятно, напишите нам. Писать можно на любом из семи языков приложения.</p>`,
       sections: [
         { id: 'contact', heading: 'Контакты', html: `<p>E-mail: {{support}}</p>
-<p>Обычно мы отвечаем в течение двух рабочих дней. В праздники, например на Новый год, ответ может занять больше времени; приложение об этом сообщит.</p>` },
+<p>Мы отвечаем так быстро, как можем. В праздники, например на Новый год, ответ может занять больше времени; приложение об этом сообщит.</p>` },
         { id: 'report', heading: 'Как сообщить о проблеме', html: `<ol>
 <li>На экране, где возникла проблема, нажмите Ctrl+Shift+G, чтобы открыть диагностику.</li>
 <li>Нажмите «Copy Report». Скопируется отчёт без паролей, токенов, одноразовых кодов, адресов e-mail и номеров телефонов.</li>
@@ -104,7 +104,7 @@ export default {
       lead: `<p class="lead">如果遇到问题或有不明白的地方，请随时联系我们。您可以使用应用七种语言中的任何一种来写信。</p>`,
       sections: [
         { id: 'contact', heading: '联系方式', html: `<p>电子邮件：{{support}}</p>
-<p>我们通常在两个工作日内回复。新年等假期期间可能需要更长时间，届时会在应用中通知。</p>` },
+<p>我们会尽快回复。新年等假期期间可能需要更长时间，届时会在应用中通知。</p>` },
         { id: 'report', heading: '报告问题', html: `<ol>
 <li>在出现问题的界面按 Ctrl+Shift+G 打开诊断界面。</li>
 <li>点击“Copy Report”。将复制一份不含密码、令牌、验证码、电子邮件地址和电话号码的报告。</li>
@@ -128,7 +128,7 @@ export default {
       lead: `<p class="lead">Nếu có gì trục trặc hoặc chưa rõ, hãy viết cho chúng tôi. Bạn có thể viết bằng bất kỳ ngôn ngữ nào trong bảy ngôn ngữ của ứng dụng.</p>`,
       sections: [
         { id: 'contact', heading: 'Liên hệ', html: `<p>E-mail: {{support}}</p>
-<p>Chúng tôi thường trả lời trong vòng hai ngày làm việc. Vào dịp lễ như Năm mới có thể lâu hơn; ứng dụng sẽ thông báo khi đó.</p>` },
+<p>Chúng tôi trả lời sớm nhất có thể. Vào dịp lễ như Năm mới có thể lâu hơn; ứng dụng sẽ thông báo khi đó.</p>` },
         { id: 'report', heading: 'Báo lỗi', html: `<ol>
 <li>Tại màn hình xảy ra lỗi, nhấn Ctrl+Shift+G để mở màn hình chẩn đoán.</li>
 <li>Nhấn “Copy Report”. Một báo cáo không có mật khẩu, mã truy cập, mã xác nhận, địa chỉ e-mail và số điện thoại sẽ được sao chép.</li>
@@ -152,7 +152,7 @@ export default {
       lead: `<p class="lead">केही बिग्रियो वा बुझिएन भने हामीलाई लेख्नुहोस्। एपका सात भाषामध्ये जुनसुकैमा लेख्न सक्नुहुन्छ।</p>`,
       sections: [
         { id: 'contact', heading: 'सम्पर्क', html: `<p>इमेल: {{support}}</p>
-<p>हामी प्रायः दुई कार्यदिवसभित्र जवाफ दिन्छौँ। नयाँ वर्ष जस्ता बिदामा बढी समय लाग्न सक्छ; त्यतिबेला एपले जानकारी दिन्छ।</p>` },
+<p>हामी सकेसम्म छिटो जवाफ दिन्छौँ। नयाँ वर्ष जस्ता बिदामा बढी समय लाग्न सक्छ; त्यतिबेला एपले जानकारी दिन्छ।</p>` },
         { id: 'report', heading: 'समस्या जानकारी गराउने', html: `<ol>
 <li>समस्या देखिएको स्क्रिनमा Ctrl+Shift+G थिचेर निदान स्क्रिन खोल्नुहोस्।</li>
 <li>“Copy Report” थिच्नुहोस्। पासवर्ड, टोकन, एक पटके कोड, इमेल ठेगाना र फोन नम्बर हटाइएको प्रतिवेदन प्रतिलिपि हुन्छ।</li>
