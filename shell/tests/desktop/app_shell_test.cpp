@@ -149,34 +149,6 @@ TEST_F(AppShellWindow, TabsAndAShareLinkInEveryLanguageAtTwoSizes) {
     }
 }
 
-// The jobs tab over the stand-in server's demo jobs, and its map with tiles from the stand-in's
-// tile service, in two languages; screenshots of both.
-TEST_F(AppShellWindow, JobFeedAndMapInTwoLanguages) {
-    ASSERT_TRUE(holds("return !!document.querySelector('[data-testid=\"language-chooser\"] [data-lang=\"en\"]');",
-                      Json::array(), seconds(60)))
-        << "the language chooser never showed";
-    ASSERT_TRUE(run("document.querySelector('[data-lang=\"en\"]').click(); return true;"));
-    ASSERT_TRUE(enter_as_guest());
-    ASSERT_TRUE(driver->session_command("POST", "/window/rect", {{"width", 1280}, {"height", 820}}).ok());
-
-    for (const char* code : {"ja", "ru"}) {
-        SCOPED_TRACE(code);
-        ASSERT_TRUE(open(std::string("/?lang=") + code + "&tab=jobs"));
-        ASSERT_TRUE(enter_as_guest());
-        EXPECT_TRUE(holds("return document.querySelectorAll('.tenvo-feed-card[data-job-id]').length >= 10;"))
-            << "the feed did not show its first page of jobs";
-        screenshot(std::string("feed-") + code);
-
-        ASSERT_TRUE(run("document.querySelector('.tenvo-feed__map-button').click(); return true;"));
-        EXPECT_TRUE(
-            holds("return [...document.querySelectorAll('.tenvo-feed-map__tile')]"
-                  ".filter((tile) => tile.complete && tile.naturalWidth === 256).length > 0 &&"
-                  " document.querySelectorAll('.tenvo-feed-map__pin').length > 0;"))
-            << "the map showed no tiles or no pins";
-        screenshot(std::string("map-") + code);
-    }
-}
-
 // The static pages the client links to, at their short addresses: the language the address asks
 // for (Japanese when it names none or an unknown one), shown by the pages' own scripts, their
 // style sheet, the nonced style of the pages that have one and the guide's pictures, all under
@@ -240,6 +212,34 @@ TEST_F(AppShellWindow, StaticPagesShowTheAskedLanguageUnderThePagePolicy) {
         std::replace_if(
             name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '-');
         screenshot(name);
+    }
+}
+
+// The jobs tab over the stand-in server's demo jobs, and its map with tiles from the stand-in's
+// tile service, in two languages; screenshots of both.
+TEST_F(AppShellWindow, JobFeedAndMapInTwoLanguages) {
+    ASSERT_TRUE(holds("return !!document.querySelector('[data-testid=\"language-chooser\"] [data-lang=\"en\"]');",
+                      Json::array(), seconds(60)))
+        << "the language chooser never showed";
+    ASSERT_TRUE(run("document.querySelector('[data-lang=\"en\"]').click(); return true;"));
+    ASSERT_TRUE(enter_as_guest());
+    ASSERT_TRUE(driver->session_command("POST", "/window/rect", {{"width", 1280}, {"height", 820}}).ok());
+
+    for (const char* code : {"ja", "ru"}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(open(std::string("/?lang=") + code + "&tab=jobs"));
+        ASSERT_TRUE(enter_as_guest());
+        EXPECT_TRUE(holds("return document.querySelectorAll('.tenvo-feed-card[data-job-id]').length >= 10;"))
+            << "the feed did not show its first page of jobs";
+        screenshot(std::string("feed-") + code);
+
+        ASSERT_TRUE(run("document.querySelector('.tenvo-feed__map-button').click(); return true;"));
+        EXPECT_TRUE(
+            holds("return [...document.querySelectorAll('.tenvo-feed-map__tile')]"
+                  ".filter((tile) => tile.complete && tile.naturalWidth === 256).length > 0 &&"
+                  " document.querySelectorAll('.tenvo-feed-map__pin').length > 0;"))
+            << "the map showed no tiles or no pins";
+        screenshot(std::string("map-") + code);
     }
 }
 
