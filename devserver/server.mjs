@@ -58,6 +58,7 @@ const TYPES = {
   '.svg': 'image/svg+xml',
   '.png': 'image/png',
   '.jpg': 'image/jpeg',
+  '.webp': 'image/webp',
   '.ico': 'image/vnd.microsoft.icon',
   '.txt': 'text/plain; charset=utf-8',
   '.xml': 'text/xml; charset=utf-8',
@@ -67,6 +68,17 @@ const TYPES = {
 };
 
 // A file under one of the roots, or null: the path never leaves them.
+// The shell's catalogue lookup, for the web: one trailing "/" dropped, then the path itself, with
+// ".html", then with "/index.html" (so /privacy is /privacy.html and /guide/ is /guide.html).
+async function resolveStatic(roots, urlPath) {
+  const path = urlPath.length > 1 && urlPath.endsWith('/') ? urlPath.slice(0, -1) : urlPath;
+  for (const candidate of [path, `${path}.html`, `${path}/index.html`]) {
+    const file = await findStatic(roots, candidate);
+    if (file) return file;
+  }
+  return null;
+}
+
 async function findStatic(roots, urlPath) {
   let decoded;
   try {
@@ -382,7 +394,7 @@ export function createDevServer({
       if (handleTiles(req, res, url)) return;
       if (url.pathname.startsWith('/svc/')) return sendJson(res, 404, { error: 'Not found' });
 
-      const file = (await findStatic(staticRoots, url.pathname)) ?? (url.pathname === '/version.json' ? null : await findStatic(staticRoots, '/index.html'));
+      const file = (await resolveStatic(staticRoots, url.pathname)) ?? (url.pathname === '/version.json' ? null : await findStatic(staticRoots, '/index.html'));
       if (!file) {
         if (url.pathname === '/version.json') return sendJson(res, 200, { buildId: '000000000000', builtAt: new Date(0).toISOString() });
         res.writeHead(503, { 'content-type': 'text/plain; charset=utf-8' });
