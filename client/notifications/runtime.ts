@@ -6,10 +6,10 @@ import { API_BASE, authorizedRequest, PUSH_PLATFORM_NAME, sessionHooks, tokenSto
 import { localStore, sessionStore } from '../core/storage/safeStorage';
 import { currentHost } from '../core/store/host';
 import { safeClickTarget } from './clickTarget';
-import { notificationPermission, showLocalNotification, type LocalNotification, type ShownNotification } from './localNotify';
+import { notificationPermission, showLocalNotification, type LocalNotification, type PermissionState, type ShownNotification } from './localNotify';
 import { createNotificationService } from './notificationService';
 import { loadNotificationPrefs, PREFS_CHANGED_EVENT, storeNotificationPrefs, type NotificationPrefs } from './prefs';
-import { createRegistration, sha256Hex, type PushPlatform } from './registration';
+import { createRegistration, sha256Hex, type PushPlatform, type RegistrationResult } from './registration';
 
 const host = currentHost();
 const OWN_SCREEN = '/?tab=profile&subPage=notifications';
@@ -109,17 +109,34 @@ export function saveNotificationPrefs(patch: Partial<NotificationPrefs>): Notifi
   return prefs;
 }
 
-/** Posts a test notification to this device through the server. */
+/** Posts a test notification to this device through the server, then fetches the list. */
 export async function sendTestPush(): Promise<{ ok: boolean } & Record<string, unknown>> {
   try {
     const response = await apiRequest('/api/devices/test', { method: 'POST', body: '{}' });
     if (!response.ok) return { ok: false };
     const answer: unknown = await response.json().catch(() => ({}));
+    void notifications.refresh();
     return { ...(answer !== null && typeof answer === 'object' ? answer : {}), ok: true };
   } catch {
     return { ok: false };
   }
 }
+
+/** Asks the host for the permission to notify (where it is still open), then registers again. */
+export async function requestPushPermission(locale: string = getInterfaceLanguage()): Promise<{ permission: PermissionState } & RegistrationResult> {
+  let permission = notificationPermission();
+  if (permission === 'default') {
+    try {
+      await Notification.requestPermission();
+    } catch {
+      // an engine without the request keeps its answer
+    }
+    permission = notificationPermission();
+  }
+  return { permission, ...(await registerDevicePush({ locale, force: true })) };
+}
+
+export const currentPermission = (): PermissionState => notificationPermission();
 
 let started = false;
 

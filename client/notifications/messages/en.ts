@@ -35,6 +35,11 @@ const en = {
   prefQuietFrom: 'From',
   prefQuietUntil: 'Until',
   prefQuietNote: 'During quiet hours only calls and urgent notices appear on the desktop.',
+  sendTest: 'Send a test notification',
+  testSent: 'A test notification is on its way.',
+  testFailed: 'The test notification could not be sent. Please try again later.',
+  allowDesktop: 'Show notifications on this computer',
+  permissionDenied: 'Notifications are blocked for this site in the browser settings.',
 };
 
 export default en;

@@ -38,4 +38,9 @@ export default {
   prefQuietFrom: '開始',
   prefQuietUntil: '終了',
   prefQuietNote: 'おやすみ時間中は、通話と緊急のお知らせだけがデスクトップに表示されます。',
+  sendTest: 'テスト通知を送る',
+  testSent: 'テスト通知を送信しました。',
+  testFailed: 'テスト通知を送れませんでした。しばらくしてからもう一度お試しください。',
+  allowDesktop: 'このコンピューターに通知を表示する',
+  permissionDenied: 'ブラウザーの設定で、このサイトの通知がブロックされています。',
 } satisfies MessageTable<keyof typeof en>;

@@ -38,4 +38,9 @@ export default {
   prefQuietFrom: 'देखि',
   prefQuietUntil: 'सम्म',
   prefQuietNote: 'शान्त समयमा डेस्कटपमा कल र जरुरी सूचनाहरू मात्र देखिन्छन्।',
+  sendTest: 'परीक्षण सूचना पठाउनुहोस्',
+  testSent: 'परीक्षण सूचना पठाइयो।',
+  testFailed: 'परीक्षण सूचना पठाउन सकिएन। केही समयपछि फेरि प्रयास गर्नुहोस्।',
+  allowDesktop: 'यो कम्प्युटरमा सूचनाहरू देखाउनुहोस्',
+  permissionDenied: 'ब्राउजर सेटिङमा यो साइटका सूचनाहरू रोकिएका छन्।',
 } satisfies MessageTable<keyof typeof en>;

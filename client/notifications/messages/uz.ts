@@ -38,4 +38,9 @@ export default {
   prefQuietFrom: 'Boshlanishi',
   prefQuietUntil: 'Tugashi',
   prefQuietNote: 'Sokin soatlarda ish stolida faqat qoʻngʻiroqlar va shoshilinch xabarlar koʻrsatiladi.',
+  sendTest: 'Sinov bildirishnomasini yuborish',
+  testSent: 'Sinov bildirishnomasi yuborildi.',
+  testFailed: 'Sinov bildirishnomasini yuborib boʻlmadi. Birozdan keyin qayta urinib koʻring.',
+  allowDesktop: 'Bildirishnomalarni shu kompyuterda koʻrsatish',
+  permissionDenied: 'Brauzer sozlamalarida bu sayt uchun bildirishnomalar bloklangan.',
 } satisfies MessageTable<keyof typeof en>;

@@ -38,4 +38,9 @@ export default {
   prefQuietFrom: 'Từ',
   prefQuietUntil: 'Đến',
   prefQuietNote: 'Trong giờ yên tĩnh, màn hình chỉ hiện cuộc gọi và thông báo khẩn.',
+  sendTest: 'Gửi thông báo thử',
+  testSent: 'Đã gửi thông báo thử.',
+  testFailed: 'Không gửi được thông báo thử. Vui lòng thử lại sau.',
+  allowDesktop: 'Hiện thông báo trên máy tính này',
+  permissionDenied: 'Thông báo của trang này đang bị chặn trong cài đặt trình duyệt.',
 } satisfies MessageTable<keyof typeof en>;

@@ -38,4 +38,9 @@ export default {
   prefQuietFrom: '开始',
   prefQuietUntil: '结束',
   prefQuietNote: '免打扰时段内，桌面上只显示通话和紧急通知。',
+  sendTest: '发送测试通知',
+  testSent: '测试通知已发送。',
+  testFailed: '无法发送测试通知，请稍后再试。',
+  allowDesktop: '在这台电脑上显示通知',
+  permissionDenied: '浏览器设置已阻止此网站的通知。',
 } satisfies MessageTable<keyof typeof en>;

@@ -2,6 +2,7 @@
 import { useState } from 'preact/hooks';
 import type { InterfaceLanguage } from '../../core/i18n/languages';
 import { notificationMessages, type NotificationMessageKey } from '../messages';
+import type { PermissionState } from '../localNotify';
 import type { NotificationPrefs } from '../prefs';
 
 const FLAGS: readonly [keyof NotificationPrefs & ('calls' | 'applications' | 'messages' | 'news'), NotificationMessageKey][] = [
@@ -11,8 +12,20 @@ const FLAGS: readonly [keyof NotificationPrefs & ('calls' | 'applications' | 'me
   ['news', 'prefNews'],
 ];
 
-export function NotificationPrefsPanel(props: { lang: InterfaceLanguage; load: () => NotificationPrefs; save: (patch: Partial<NotificationPrefs>) => NotificationPrefs }) {
+export interface PrefsPanelProps {
+  readonly lang: InterfaceLanguage;
+  readonly load: () => NotificationPrefs;
+  readonly save: (patch: Partial<NotificationPrefs>) => NotificationPrefs;
+  readonly permission: () => PermissionState;
+  readonly requestPermission: () => Promise<{ permission: PermissionState }>;
+  /** Answers whether the server took the test notification. */
+  readonly sendTest: () => Promise<{ ok: boolean }>;
+}
+
+export function NotificationPrefsPanel(props: PrefsPanelProps) {
   const [prefs, setPrefs] = useState(props.load);
+  const [permission, setPermission] = useState(props.permission);
+  const [test, setTest] = useState<'idle' | 'sending' | 'sent' | 'failed'>('idle');
   const t = (key: NotificationMessageKey) => notificationMessages.text(props.lang, key);
   const change = (patch: Partial<NotificationPrefs>) => setPrefs(props.save(patch));
   return (
@@ -39,6 +52,27 @@ export function NotificationPrefsPanel(props: { lang: InterfaceLanguage; load: (
         </label>
       </div>
       <p class="tenvo-ntf__note">{t('prefQuietNote')}</p>
+      {permission === 'default' && (
+        <button type="button" class="tenvo-button" data-action="allow" onClick={() => void props.requestPermission().then((answer) => setPermission(answer.permission))}>
+          {t('allowDesktop')}
+        </button>
+      )}
+      {permission === 'denied' && <p class="tenvo-ntf__note">{t('permissionDenied')}</p>}
+      <div class="tenvo-ntf__test">
+        <button
+          type="button"
+          class="tenvo-button"
+          data-action="send-test"
+          disabled={test === 'sending'}
+          onClick={() => {
+            setTest('sending');
+            void props.sendTest().then((answer) => setTest(answer.ok ? 'sent' : 'failed'));
+          }}
+        >
+          {t('sendTest')}
+        </button>
+        {(test === 'sent' || test === 'failed') && <span role="status">{t(test === 'sent' ? 'testSent' : 'testFailed')}</span>}
+      </div>
     </details>
   );
 }

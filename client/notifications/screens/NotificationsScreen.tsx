@@ -7,7 +7,7 @@ import { useShell } from '../../core/navigation/shellContext';
 import { useStore } from '../../core/store/useStore';
 import type { NotificationItem } from '../notificationItem';
 import { notificationMessages, type NotificationMessageKey } from '../messages';
-import { followNotification, loadPrefs, notifications, saveNotificationPrefs } from '../runtime';
+import { currentPermission, followNotification, loadPrefs, notifications, requestPushPermission, saveNotificationPrefs, sendTestPush } from '../runtime';
 import { accentOf, belongsTo, messageOf, newestFirst, pageFor, SCREEN_TABS, tabCounts, titleOf, type ScreenTab, type Wording } from '../view';
 import { NotificationPrefsPanel } from './NotificationPrefsPanel';
 import './notifications.css';
@@ -131,7 +131,14 @@ export default function NotificationsScreen({ onBack }: SubPageProps) {
           </button>
         </div>
       )}
-      <NotificationPrefsPanel lang={lang} load={loadPrefs} save={saveNotificationPrefs} />
+      <NotificationPrefsPanel
+        lang={lang}
+        load={loadPrefs}
+        save={saveNotificationPrefs}
+        permission={currentPermission}
+        requestPermission={() => requestPushPermission(lang)}
+        sendTest={sendTestPush}
+      />
     </section>
   );
 }

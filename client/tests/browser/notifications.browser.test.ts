@@ -102,6 +102,24 @@ describe('notifications in Chromium', () => {
     await page.close();
   }, 60_000);
 
+  it('sends changed settings to the server and a test notification to the list', async () => {
+    harness.dev.clearRequests();
+    const page = await signedInPage();
+    await page.goto(`${harness.baseUrl}${PAGE}`);
+    const panel = page.getByTestId('notification-prefs');
+    await panel.locator('summary').click();
+    await panel.locator('[data-pref="quietHoursEnabled"]').check();
+    await panel.locator('[data-pref="quietHoursStart"]').fill('21:30');
+    await expect.poll(() => harness.dev.notifications.preferencesOf('usr_demo_driver')).toMatchObject({ quietHoursEnabled: true, quietHoursStart: '21:30', quietHoursEnd: '07:00' });
+    expect(JSON.parse((await page.evaluate(() => localStorage.getItem('tenvo_notification_prefs_v1')))!)).toMatchObject({ quietHoursEnabled: true, quietHoursStart: '21:30' });
+
+    await panel.locator('[data-action="send-test"]').click();
+    await panel.getByRole('status').filter({ hasText: 'A test notification is on its way.' }).waitFor();
+    const test = harness.dev.notifications.listFor('usr_demo_driver')[0]!;
+    await page.locator(`[data-notification-id="${test.id}"]`).waitFor();
+    await page.close();
+  }, 60_000);
+
   it('keeps a list of 10,000 with duplicates and bad records usable, a hundred rows at a time', async () => {
     const items = Array.from({ length: 10_000 }, (_, i) => ({ id: `ntf_bulk_${i}`, type: 'personal', kind: i % 2 ? 'interview.scheduled' : 'system', title: `Item ${i}`, createdAt: new Date(Date.UTC(2026, 10, 1) + i * 60_000).toISOString() }));
     items.push({ ...items[0]!, title: 'duplicate' }, { title: 'no id' } as never, { id: 'ntf_future', type: 'personal', title: 'Future', createdAt: '2999-01-01T00:00:00Z' } as never);

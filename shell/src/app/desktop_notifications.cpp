@@ -37,6 +37,11 @@ struct DesktopNotifications::State {
     std::map<std::uint32_t, GObjectPtr<WebKitNotification>> shown;
     std::map<std::string, std::uint32_t> by_tag;
 
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    State(State&&) = delete;
+    State& operator=(State&&) = delete;
     ~State() {
         g_cancellable_cancel(cancellable.get());
         for (const auto& [id, notification] : shown) g_signal_handlers_disconnect_by_data(notification.get(), this);

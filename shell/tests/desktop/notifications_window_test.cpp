@@ -50,6 +50,7 @@ int unread_badge(WebDriver& page) {
 
 std::vector<std::string> summaries(const std::vector<Notified>& shown) {
     std::vector<std::string> titles;
+    titles.reserve(shown.size());
     for (const auto& notification : shown) titles.push_back(notification.summary);
     return titles;
 }
