@@ -1,5 +1,6 @@
 import { randomBytes } from 'node:crypto';
 import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
 import { defineConfig, type Plugin } from 'vite';
 import { resolveBuildConfig } from '../config/resolve.mjs';
 
@@ -62,6 +63,9 @@ function startPage(): Plugin {
         fileName: 'version.json',
         source: `${JSON.stringify({ buildId, builtAt, version: appVersion })}\n`,
       });
+      // The web site's service worker, one per build (it names the build).
+      const worker = readFileSync(fileURLToPath(new URL('./core/updates/worker/sw.js', import.meta.url)), 'utf8');
+      this.emitFile({ type: 'asset', fileName: 'sw.js', source: worker.replaceAll('__TENVO_BUILD_ID__', buildId) });
     },
   };
 }

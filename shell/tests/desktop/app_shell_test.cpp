@@ -175,5 +175,38 @@ TEST_F(AppShellWindow, JobFeedAndMapInTwoLanguages) {
     }
 }
 
+// The language changes from the settings while the frame is open: every screen follows at once,
+// and the next start keeps it.
+TEST_F(AppShellWindow, TheSettingsChangeTheLanguageOfTheOpenWindow) {
+    ASSERT_TRUE(holds("return !!document.querySelector('[data-testid=\"language-chooser\"] [data-lang=\"en\"]');",
+                      Json::array(), seconds(60)))
+        << "the language chooser never showed";
+    ASSERT_TRUE(run("document.querySelector('[data-lang=\"en\"]').click(); return true;"));
+    ASSERT_TRUE(enter_as_guest());
+    ASSERT_TRUE(
+        run("document.querySelector('[data-testid=\"bottom-bar\"] [data-tab=\"jobs\"]').click(); return true;"));
+    ASSERT_TRUE(run("document.querySelector('.tenvo-frame__settings').click(); return true;"));
+    ASSERT_TRUE(holds("return !!document.querySelector('[data-testid=\"language-setting\"] select');"));
+    ASSERT_TRUE(
+        run("const select = document.querySelector('[data-testid=\"language-setting\"] select');"
+            " select.value = 'ja'; select.dispatchEvent(new Event('change', { bubbles: true })); return true;"));
+    EXPECT_TRUE(
+        holds("return document.documentElement.lang === 'ja' && document.querySelector('[data-testid=\"bottom-bar\"]"
+              " .tenvo-bottom-bar__label').textContent === 'ホーム' &&"
+              " document.querySelector('[data-testid=\"language-setting\"]').textContent.includes('言語');",
+              Json::array(), seconds(15)))
+        << "the open screens did not switch to Japanese";
+    // The jobs tab's own texts arrive with their Japanese table.
+    EXPECT_TRUE(holds("return document.querySelector('.tenvo-feed input').placeholder === arguments[0];",
+                      Json::array({"市区町村名・会社名で検索..."}), seconds(15)))
+        << "the jobs tab stayed in the old language";
+    screenshot("settings-language-ja");
+    ASSERT_TRUE(open("/"));
+    EXPECT_TRUE(
+        holds("return document.documentElement.lang === 'ja' &&"
+              " !document.querySelector('[data-testid=\"language-chooser\"]');"))
+        << "the next start did not keep Japanese";
+}
+
 }  // namespace
 }  // namespace tenvo::desktop_test
