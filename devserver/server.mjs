@@ -24,6 +24,8 @@
 //   GET|PUT /__admin/codes     code settings {resendAfterSec, expiresInSec, maxAttempts, sendLimit, delayed}
 //   GET    /__admin/codes/last?email=   the live code last sent to the address {code, sessionId, expiresAt, attempts}
 //   GET    /__admin/codes/mails         the notification mails received
+//   POST   /__admin/notifications {userId|email?, type?, kind?, title?, body?, lang?, …} → the item pushed
+//          to the list (routes/notifications.mjs); GET /__admin/notifications/devices the registered devices
 //   GET|PUT /__admin/listings, POST|PATCH|DELETE /__admin/listings/:kind[/:id]   the job and school
 //          listings and how the list answers behave (routes/listings.mjs)
 // Workshops and their inquiries: /api/services (routes/services.mjs).
@@ -37,6 +39,7 @@ import { createAuth } from './routes/auth.mjs';
 import { createCodes } from './routes/codes.mjs';
 import { createListings } from './routes/listings.mjs';
 import { createServices } from './routes/services.mjs';
+import { createNotifications } from './routes/notifications.mjs';
 import { handlePostal, resetPostal } from './routes/postal.mjs';
 import { handleTiles } from './routes/tiles.mjs';
 import { createUpdates } from './routes/updates.mjs';
@@ -164,6 +167,8 @@ const SECRET_FIELDS = new Set([
   'otpcode',
   'resettoken',
   'verificationtoken',
+  // a device's notification token
+  'token',
 ]);
 
 function redactSecrets(value) {
@@ -203,6 +208,7 @@ export function createDevServer({
   const updates = createUpdates();
   const listings = createListings({ store, now });
   const services = createServices({ store, auth, now });
+  const notifications = createNotifications({ store, auth, now });
   const requests = [];
   let seq = 0;
 
@@ -241,6 +247,8 @@ export function createDevServer({
       const answer = await auth.handle(req, path, body);
       if (answer) return sendJson(res, answer[0], answer[1], { ...answer[2], ...corsHeaders(req) });
     }
+    const notified = await notifications.handle(req, path, body);
+    if (notified) return sendJson(res, notified[0], notified[1], { ...notified[2], ...corsHeaders(req) });
     if (path === '/api/echo') {
       return sendJson(res, 200, { method: req.method, body }, corsHeaders(req));
     }
@@ -265,6 +273,14 @@ export function createDevServer({
     }
     if (path === '/auth' || path.startsWith('/auth/')) return authAdmin(req, res, path.slice('/auth'.length), parsed.value ?? {});
     if (path === '/codes' || path.startsWith('/codes/')) return codesAdmin(req, res, url, path.slice('/codes'.length), parsed.value ?? {});
+    if (path === '/notifications' && req.method === 'POST') {
+      try {
+        return sendJson(res, 201, notifications.push(parsed.value));
+      } catch (error) {
+        return sendJson(res, 400, { error: error.message });
+      }
+    }
+    if (path === '/notifications/devices' && req.method === 'GET') return sendJson(res, 200, { devices: notifications.devices() });
     if (path === '/updates' && req.method === 'GET') return sendJson(res, 200, { release: updates.release });
     if (path === '/updates/downloads' && req.method === 'GET') return sendJson(res, 200, { downloads: updates.downloads });
     if (path === '/updates/continue' && req.method === 'POST') return (updates.openGate(), sendJson(res, 200, { ok: true }));
@@ -423,6 +439,8 @@ export function createDevServer({
     updates,
     /** Job and school listings: upsert, change, remove, restore, active, mode (the admin API's /listings). */
     listings,
+    /** Devices and notifications: push, devices, preferencesOf, listFor (the admin API's /notifications). */
+    notifications,
     /** The request log, oldest first (the admin API's /requests). */
     requests,
     clearRequests() {

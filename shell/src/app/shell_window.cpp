@@ -4,6 +4,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 
 #include "app/downloads.hpp"
@@ -153,6 +154,20 @@ Result<void> ShellWindow::build() {
     g_signal_connect(web_view_, "decide-policy", G_CALLBACK(&ShellWindow::on_decide_policy), this);
     g_signal_connect(web_view_, "permission-request", G_CALLBACK(&ShellWindow::on_permission_request), this);
     g_signal_connect(web_view_, "query-permission-state", G_CALLBACK(&ShellWindow::on_permission_query), this);
+    notifications_ = DesktopNotifications::create({
+        .app_name = std::string(record_.title),
+        .desktop_entry = std::string(kIdentifier),
+        .present =
+            [this] {
+                if (window_ != nullptr) gtk_window_present(GTK_WINDOW(window_));
+            },
+        .log =
+            [](const std::string& line) {
+                std::fprintf(stderr, "%s\n", line.c_str());
+                std::fflush(stderr);
+            },
+    });
+    g_signal_connect(web_view_, "show-notification", G_CALLBACK(&ShellWindow::on_show_notification), this);
     g_signal_connect(web_view_, "create", G_CALLBACK(&ShellWindow::on_create), this);
     g_signal_connect(web_view_, "web-process-terminated", G_CALLBACK(&ShellWindow::on_web_process_terminated), this);
     // window.close() from the page and WebDriver's close-window end the window like its close button.
@@ -339,6 +354,14 @@ gboolean ShellWindow::on_permission_query(WebKitWebView* /*view*/, WebKitPermiss
     } else {
         webkit_permission_state_query_finish(query, WEBKIT_PERMISSION_STATE_PROMPT);
     }
+    return TRUE;
+}
+
+// Only the shell's own pages may notify (they alone are granted the permission); the desktop
+// shows what they raise. The engine's own handling never runs.
+gboolean ShellWindow::on_show_notification(WebKitWebView* /*view*/, WebKitNotification* notification, gpointer self) {
+    auto* window = static_cast<ShellWindow*>(self);
+    if (window->showing_own_origin() && window->notifications_) window->notifications_->show(notification);
     return TRUE;
 }
 
