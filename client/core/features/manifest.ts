@@ -37,6 +37,12 @@ export interface OverlayEntry {
   readonly preload?: boolean;
 }
 
+/** What the frame hands a profile page's screen. */
+export interface SubPageProps {
+  /** Goes back to the profile's main page. */
+  readonly onClose: () => void;
+}
+
 /** A profile page, with who may open it. */
 export interface SubPageEntry {
   readonly name: string;
@@ -48,6 +54,8 @@ export interface SubPageEntry {
   readonly forbiddenFor?: readonly Exclude<Role, 'guest'>[];
   /** Shown as another page (an older page's successor). */
   readonly showAs?: string;
+  /** Its screen, fetched the first time it opens; without one the frame shows a placeholder. */
+  readonly screen?: ScreenModule<SubPageProps>;
 }
 
 export interface FeatureManifest {
