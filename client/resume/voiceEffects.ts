@@ -3,7 +3,7 @@
 // entries within the list (or the next new one) are accepted, so a confused or hostile agent
 // answer cannot write other profile members or grow lists without end. Applying an effect
 // answers the new record, the fields it touched and the record to go back to.
-import { normalizeCertificateList } from './catalogues/certificates';
+import { CERTIFICATES, normalizeCertificateList } from './catalogues/certificates';
 import { countryByCode } from './catalogues/countries';
 import { licenceById, normalizeLicenceList } from './catalogues/licences';
 import { DEGREE_LEVELS, DRIVEN_TONNAGES, optionById, VISA_STATUSES, WORK_ROLES } from './catalogues/options';
@@ -66,7 +66,7 @@ function setText(record: ResumeRecord, field: string, value: unknown): Step {
     if (field === 'selfPR') (next.selfPRJa = ''), touched.push('selfPRJa');
     return { ok: true, record: next as unknown as ResumeRecord, touched };
   }
-  const accepts = CHOICES[field as ResumeField];
+  const accepts = Object.hasOwn(CHOICES, field) ? CHOICES[field as ResumeField] : undefined;
   if (!accepts) return refuse('unknownField');
   const choice = value.trim();
   return accepts(choice) ? { ok: true, record: { ...record, [field]: choice }, touched: [field as ResumeField] } : refuse('badValue');
@@ -82,7 +82,8 @@ function setListValue(record: ResumeRecord, effect: Extract<ResumeEffect, { type
   if (typeof index !== 'number' || !Number.isInteger(index) || index < 0 || index > list.length || index >= 20) return refuse('indexOutOfRange');
   const value = readListValue(effect.key, effect.value, isEducation);
   if (value === undefined) return refuse('badValue');
-  const defaults = readDefaults(effect.defaults, keys, isEducation);
+  if (isRecord(effect.defaults) && Object.keys(effect.defaults).some((key) => !keys.includes(key))) return refuse('unknownField');
+  const defaults = readDefaults(effect.defaults, isEducation);
   if (defaults === undefined) return refuse('badValue');
   const base = isEducation ? { ...EMPTY_EDUCATION, startDate: '2020-04' } : { ...EMPTY_WORK, startDate: '2020-04' };
   const entries = [...list];
@@ -102,12 +103,11 @@ function readListValue(key: string, value: unknown, isEducation: boolean): unkno
   return value;
 }
 
-function readDefaults(defaults: unknown, keys: readonly string[], isEducation: boolean): Record<string, unknown> | undefined {
+function readDefaults(defaults: unknown, isEducation: boolean): Record<string, unknown> | undefined {
   if (defaults === undefined || defaults === null) return {};
   if (!isRecord(defaults)) return undefined;
   const out: Record<string, unknown> = {};
   for (const [key, value] of Object.entries(defaults)) {
-    if (!keys.includes(key)) return undefined;
     const read = readListValue(key, value, isEducation);
     if (read === undefined) return undefined;
     out[key] = read;
@@ -143,7 +143,7 @@ function step(record: ResumeRecord, input: unknown, context: StepContext): Step 
     }
     case 'certificates': {
       const ids = normalizeCertificateList(effect.value);
-      if (ids.length === 0) return refuse('badValue');
+      if (ids.length === 0 || ids.some((id) => !CERTIFICATES.some((entry) => entry.id === id))) return refuse('badValue');
       return { ok: true, record: { ...record, techCertificates: [...new Set([...record.techCertificates, ...ids])] }, touched: ['techCertificates'] };
     }
     case 'jlpt': {
