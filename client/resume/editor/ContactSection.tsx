@@ -7,7 +7,12 @@ import { Field, Section, TextInput } from './fields';
 
 const postalDigits = (code: string): string => code.normalize('NFKC').replace(/\D/g, '');
 
-export function ContactSection({ api, onLookedUp }: { api: EditorApi; onLookedUp: (field: string) => void }) {
+/**
+ * `accountEmail`: the platform keeps the e-mail of an account as its sign-in address and does
+ * not take it from the profile, so for an account the field shows that address and is not
+ * editable (a typed one would be lost on the next load).
+ */
+export function ContactSection({ api, onLookedUp, accountEmail }: { api: EditorApi; onLookedUp: (field: string) => void; accountEmail: string | null }) {
   const { say, record } = api;
   const [looking, setLooking] = useState(false);
   const [filled, setFilled] = useState(false);
@@ -63,7 +68,16 @@ export function ContactSection({ api, onLookedUp }: { api: EditorApi; onLookedUp
           </div>
         </Field>
         <Field id="resume-email" label={say('email')} say={say} issues={issue('email')} highlighted={api.highlighted === 'email'}>
-          <TextInput id="resume-email" field="email" type="email" value={record.email} autoComplete="email" invalid={issue('email').length > 0} onText={(value) => api.change((r) => setText(r, 'email', value))} />
+          <TextInput
+            id="resume-email"
+            field="email"
+            type="email"
+            value={accountEmail ?? record.email}
+            readOnly={accountEmail !== null}
+            autoComplete="email"
+            invalid={issue('email').length > 0}
+            onText={(value) => api.change((r) => setText(r, 'email', value))}
+          />
         </Field>
       </div>
     </Section>

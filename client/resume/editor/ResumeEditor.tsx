@@ -221,7 +221,7 @@ export default function ResumeEditor({ onClose }: SubPageProps) {
         {statusText}
       </p>
       <PersonalSection api={api} photo={photo} />
-      <ContactSection api={api} onLookedUp={highlight} />
+      <ContactSection api={api} onLookedUp={highlight} accountEmail={typeof auth.user?.email === 'string' && auth.user.email !== '' ? auth.user.email : null} />
       <HistorySection api={api} list="educationHistory" update={update} remove={remove} />
       <HistorySection api={api} list="workHistory" update={update} remove={remove} />
       <LicenceSection api={api} />

@@ -52,9 +52,10 @@ interface TextInputProps {
   readonly inputMode?: 'numeric' | 'text' | 'tel' | 'email';
   readonly autoComplete?: string;
   readonly maxLength?: number;
+  readonly readOnly?: boolean;
 }
 
-export function TextInput({ id, field, value, onText, type = 'text', placeholder, invalid = false, inputMode, autoComplete, maxLength }: TextInputProps) {
+export function TextInput({ id, field, value, onText, type = 'text', placeholder, invalid = false, inputMode, autoComplete, maxLength, readOnly = false }: TextInputProps) {
   return (
     <input
       id={id}
@@ -66,6 +67,7 @@ export function TextInput({ id, field, value, onText, type = 'text', placeholder
       inputMode={inputMode}
       autoComplete={autoComplete ?? 'off'}
       maxLength={maxLength}
+      readOnly={readOnly}
       aria-invalid={invalid}
       aria-describedby={invalid ? `${id}-issue` : undefined}
       onInput={(event) => onText(inputValue(event))}
