@@ -1,9 +1,6 @@
-import type { ComponentType } from 'preact';
-import type { SubPageProps } from '../../core/features/manifest';
 import type { Role } from '../../core/navigation/tabs';
 import { useShell } from '../../core/navigation/shellContext';
-import { lazyScreen } from '../../core/screens/lazyScreen';
-import { SUB_PAGES } from '../navigation/subPages';
+import { featureSubPageScreens } from '../featureScreens';
 import { shellText, type ShellMessageKey } from '../shellMessages';
 
 const TITLE: Readonly<Record<string, ShellMessageKey>> = {
@@ -25,24 +22,13 @@ const ENTRIES: Record<Role, readonly string[]> = {
   guest: ['notifications', 'schedule_notes', 'tips_guide', 'settings', 'about'],
 };
 
-const screens = new Map<string, ComponentType<SubPageProps>>();
-
-/** The screen a manifest gives a profile page, made once per page. */
-function subPageScreen(page: string): ComponentType<SubPageProps> | null {
-  const known = screens.get(page);
-  if (known) return known;
-  const load = SUB_PAGES.entry(page)?.screen;
-  if (!load) return null;
-  const screen = lazyScreen(`profile:${page}`, load);
-  screens.set(page, screen);
-  return screen;
-}
+const SUB_PAGE_SCREENS = featureSubPageScreens();
 
 export default function Profile() {
   const { lang, role, state, navigation, profile, signOut } = useShell();
   const page = state.profileSubPage;
   if (page !== 'main') {
-    const Screen = subPageScreen(page);
+    const Screen = SUB_PAGE_SCREENS.get(page);
     if (Screen) return <Screen onClose={() => navigation.closeProfileSubPage()} />;
     const key = TITLE[page] ?? 'profileTitle';
     return (

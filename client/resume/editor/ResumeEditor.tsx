@@ -4,6 +4,7 @@
 // is wrong beside each field without ever discarding what was typed.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import type { SubPageProps } from '../../core/features/manifest';
+import { subscribeMessages } from '../../core/i18n/catalogue';
 import { useShell } from '../../core/navigation/shellContext';
 import { useAuth } from '../../core/session/AuthProvider';
 import type { SessionUser } from '../../core/session/contracts';
@@ -45,7 +46,10 @@ function profileOf(user: SessionUser | null): Record<string, unknown> {
 export default function ResumeEditor({ onClose }: SubPageProps) {
   const { lang, role } = useShell();
   const auth = useAuth();
-  const say = useMemo(() => sayIn(lang), [lang]);
+  // A new `say` whenever a table arrives, so entries drawn before it (kept by memo) draw again.
+  const [arrivals, setArrivals] = useState(0);
+  useEffect(() => subscribeMessages(() => setArrivals((n) => n + 1)), []);
+  const say = useMemo(() => sayIn(lang), [lang, arrivals]);
   const profile = useMemo(() => profileOf(auth.user), [auth.user]);
   const profileRef = useRef(profile);
   profileRef.current = profile;
