@@ -2,7 +2,7 @@
 import type { FeatureManifest } from '../core/features/manifest';
 import { resumeMessages } from './messages';
 
-const editor = () => import('./editor/ResumeEditor');
+const editor = () => import('./editor/ResumeEditorPage');
 
 export const resumeManifest: FeatureManifest = {
   name: 'resume',

@@ -2,7 +2,7 @@ import { useEffect, useRef, useState } from 'preact/hooks';
 import { countryByCode } from '../catalogues/countries';
 import { setText } from './editorState';
 import type { EditorApi } from './editorApi';
-import { lookupPostalCode } from './editorServices';
+import type { PostalResult } from '../../jobs';
 import { Field, Section, TextInput } from './fields';
 
 const postalDigits = (code: string): string => code.normalize('NFKC').replace(/\D/g, '');
@@ -12,7 +12,12 @@ const postalDigits = (code: string): string => code.normalize('NFKC').replace(/\
  * not take it from the profile, so for an account the field shows that address and is not
  * editable (a typed one would be lost on the next load).
  */
-export function ContactSection({ api, onLookedUp, accountEmail }: { api: EditorApi; onLookedUp: (field: string) => void; accountEmail: string | null }) {
+export function ContactSection({ api, onLookedUp, accountEmail, lookupPostalCode }: {
+  api: EditorApi;
+  onLookedUp: (field: string) => void;
+  accountEmail: string | null;
+  lookupPostalCode: (code: string, signal: AbortSignal) => Promise<PostalResult>;
+}) {
   const { say, record } = api;
   const [looking, setLooking] = useState(false);
   const [filled, setFilled] = useState(false);

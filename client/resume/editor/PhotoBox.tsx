@@ -1,12 +1,10 @@
 import { useRef, useState } from 'preact/hooks';
-import { photoValue } from '../record/loadResume';
 import type { EditorApi } from './editorApi';
-import { photoSource } from './editorServices';
 import type { ResumeMessageKey } from '../messages';
 import type { PhotoFailure } from '../photo';
 
 export interface PhotoApi {
-  /** The picture shown: the resume photo, else the avatar, else the profile photo. */
+  /** The address of the picture shown (the resume photo, else the avatar, else the profile photo). */
   readonly shown: string | null;
   readonly choose: (file: File) => Promise<{ ok: true; reduced: boolean } | { ok: false; reason: PhotoFailure }>;
   readonly remove: () => void;
@@ -24,7 +22,7 @@ export function PhotoBox({ api, photo }: { api: EditorApi; photo: PhotoApi }) {
   const input = useRef<HTMLInputElement>(null);
   const [busy, setBusy] = useState(false);
   const [notice, setNotice] = useState<{ key: ResumeMessageKey; failure: boolean } | null>(null);
-  const shown = photo.shown ? photoValue(photo.shown) : null;
+  const shown = photo.shown;
 
   const choose = async (file: File | undefined) => {
     if (!file) return;
@@ -40,7 +38,7 @@ export function PhotoBox({ api, photo }: { api: EditorApi; photo: PhotoApi }) {
   return (
     <div class="tenvo-resume__photo" data-field="resumePhoto">
       <div class="tenvo-resume__photo-frame" aria-label={say('photoBox')}>
-        {shown ? <img src={photoSource(shown)} alt={say('photoBox')} data-testid="resume-photo" /> : <span class="tenvo-resume__photo-empty">{say('photoBox')}</span>}
+        {shown ? <img src={shown} alt={say('photoBox')} data-testid="resume-photo" /> : <span class="tenvo-resume__photo-empty">{say('photoBox')}</span>}
       </div>
       <input
         ref={input}

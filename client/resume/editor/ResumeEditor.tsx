@@ -5,8 +5,8 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import type { SubPageProps } from '../../core/features/manifest';
 import { subscribeMessages } from '../../core/i18n/catalogue';
-import { useShell } from '../../core/navigation/shellContext';
-import { useAuth } from '../../core/session/AuthProvider';
+import type { InterfaceLanguage } from '../../core/i18n/languages';
+import type { Role } from '../../core/navigation/tabs';
 import type { SessionUser } from '../../core/session/contracts';
 import { userIdOf } from '../../core/session/userRecord';
 import { useStore } from '../../core/store/useStore';
@@ -21,7 +21,7 @@ import { applyResumeEffect, effectOfFieldUpdate, undoResumeEffect } from '../voi
 import { ConfirmDialog } from './ConfirmDialog';
 import { ContactSection } from './ContactSection';
 import type { ConfirmRequest, EditorApi, Transition } from './editorApi';
-import { bindProfileSave, polishWithAi, profileSaver, unsentProfile } from './editorServices';
+import type { EditorServices } from './editorServices';
 import { sayIn } from './fields';
 import { HistorySection, removalOf, updaterOf } from './HistorySection';
 import { PdfSection } from './PdfSection';
@@ -43,19 +43,29 @@ function profileOf(user: SessionUser | null): Record<string, unknown> {
   return { ...data, fullName: fill('fullName') ?? '', email: fill('email') ?? '', phone: fill('phone') ?? '', avatar: data.avatar ?? user?.avatar };
 }
 
-export default function ResumeEditor({ onClose }: SubPageProps) {
-  const { lang, role } = useShell();
-  const auth = useAuth();
+export interface ResumeEditorProps {
+  readonly lang: InterfaceLanguage;
+  readonly role: Role | null;
+  /** The signed-in account, or null for a visitor. */
+  readonly user: SessionUser | null;
+  readonly isAuthenticated: boolean;
+  /** The application's profile update (PATCH /api/auth/me). */
+  readonly updateProfile: (changes: Record<string, unknown>) => Promise<unknown>;
+  readonly onClose: () => void;
+  readonly services: EditorServices;
+}
+
+export function ResumeEditor({ lang, role, user, isAuthenticated, updateProfile, onClose, services }: ResumeEditorProps) {
   // A new `say` whenever a table arrives, so entries drawn before it (kept by memo) draw again.
   const [arrivals, setArrivals] = useState(0);
   useEffect(() => subscribeMessages(() => setArrivals((n) => n + 1)), []);
   const say = useMemo(() => sayIn(lang), [lang, arrivals]);
-  const profile = useMemo(() => profileOf(auth.user), [auth.user]);
+  const profile = useMemo(() => profileOf(user), [user]);
   const profileRef = useRef(profile);
   profileRef.current = profile;
 
   const uid = useMemo(() => createUidSource(), []);
-  const unsent = useMemo(() => unsentProfile(), []);
+  const unsent = useMemo(() => services.unsentProfile(), [services]);
   const [record, setRecord] = useState<ResumeRecord>(() => resumeFromProfile(unsent ? { ...profile, ...unsent } : profile, { uid }));
   const recordRef = useRef(record);
   const dirty = useRef(unsent !== null);
@@ -68,9 +78,9 @@ export default function ResumeEditor({ onClose }: SubPageProps) {
   const highlightTimer = useRef<number | undefined>(undefined);
   const [confirmation, setConfirmation] = useState<ConfirmRequest | null>(null);
 
-  const canSave = (role === 'driver' || role === 'company' || role === 'agency') && auth.isAuthenticated;
-  bindProfileSave({ send: (changes) => auth.updateProfile(changes), canSave: () => canSave });
-  const saver = profileSaver();
+  const canSave = (role === 'driver' || role === 'company' || role === 'agency') && isAuthenticated;
+  services.bindProfileSave({ send: updateProfile, canSave: () => canSave });
+  const saver = services.profileSaver();
   const saveState = useStore(saver);
 
   const saved = useCallback(() => normalizeResumeForSave(recordRef.current, profileRef.current), []);
@@ -152,12 +162,12 @@ export default function ResumeEditor({ onClose }: SubPageProps) {
       if (!result.ok) console.warn('[resume] a field update was refused:', result.reason);
     };
     window.addEventListener(FIELD_UPDATE_EVENT, onUpdate);
-    const unregister = setActiveResumeEditor({ record: () => recordRef.current, userId: userIdOf(auth.user) ?? 'guest', lang, apply: applyEffect });
+    const unregister = setActiveResumeEditor({ record: () => recordRef.current, userId: userIdOf(user) ?? 'guest', lang, apply: applyEffect });
     return () => {
       window.removeEventListener(FIELD_UPDATE_EVENT, onUpdate);
       unregister();
     };
-  }, [applyEffect, auth.user, lang]);
+  }, [applyEffect, user, lang]);
 
   const issues = useMemo(() => {
     const byField = new Map<string, ValidationIssue[]>();
@@ -179,8 +189,9 @@ export default function ResumeEditor({ onClose }: SubPageProps) {
   const update = useMemo(() => updaterOf({ change }), [change]);
   const remove = useMemo(() => removalOf({ say, change, confirm: setConfirmation }), [say, change]);
 
+  const shownPhoto = record.resumePhoto ?? (photoRemoved.current ? null : (photoValue(profile.avatar) ?? photoValue(profile.photo)));
   const photo: PhotoApi = {
-    shown: record.resumePhoto ?? (photoRemoved.current ? null : (photoValue(profile.avatar) ?? photoValue(profile.photo))),
+    shown: shownPhoto ? services.photoSource(shownPhoto) : null,
     async choose(file) {
       const result = await photoFromFile(file);
       if (!result.ok) return result;
@@ -225,12 +236,12 @@ export default function ResumeEditor({ onClose }: SubPageProps) {
         {statusText}
       </p>
       <PersonalSection api={api} photo={photo} />
-      <ContactSection api={api} onLookedUp={highlight} accountEmail={typeof auth.user?.email === 'string' && auth.user.email !== '' ? auth.user.email : null} />
+      <ContactSection api={api} onLookedUp={highlight} lookupPostalCode={services.lookupPostalCode} accountEmail={typeof user?.email === 'string' && user.email !== '' ? user.email : null} />
       <HistorySection api={api} list="educationHistory" update={update} remove={remove} />
       <HistorySection api={api} list="workHistory" update={update} remove={remove} />
       <LicenceSection api={api} />
       <JlptSection api={api} />
-      <TextsSection api={api} polish={polishWithAi} />
+      <TextsSection api={api} polish={services.polishWithAi} />
       <PdfSection api={api} saved={saved} saveNow={() => save(true)} />
       {confirmation && <ConfirmDialog request={confirmation} say={say} onClose={() => setConfirmation(null)} />}
     </div>

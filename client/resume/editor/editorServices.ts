@@ -1,6 +1,7 @@
 // What the editor reaches outside itself: the application's profile save (one per window, so a
 // save scheduled by a screen still goes out after the screen closes), the unsent-profile draft,
-// the AI chat call and the postal-code services.
+// the AI chat call and the postal-code services. The editor takes them as one value, so a test
+// page can hand it its own.
 import { buildConfig } from '../../core/buildConfig';
 import { API_BASE, accountScope, authorizedRequest, drafts } from '../../core/runtime';
 import { isRecord } from '../../core/records';
@@ -13,7 +14,7 @@ import type { TemplateSection } from '../catalogues/templates';
 const UNSENT_KIND = 'profile_sync_pending';
 
 /** The save function and account the saver uses, replaced by each screen that draws. */
-interface SaveTarget {
+export interface SaveTarget {
   send: (changes: Record<string, unknown>) => Promise<unknown>;
   canSave: () => boolean;
 }
@@ -21,11 +22,11 @@ interface SaveTarget {
 let target: SaveTarget = { send: () => Promise.resolve(null), canSave: () => false };
 let saver: ProfileSaver | null = null;
 
-export function bindProfileSave(next: SaveTarget): void {
+function bindProfileSave(next: SaveTarget): void {
   target = next;
 }
 
-export function profileSaver(): ProfileSaver {
+function profileSaver(): ProfileSaver {
   saver ??= createProfileSaver({
     host: browserHost(window),
     send: (body) => target.send({ ...body }),
@@ -36,7 +37,7 @@ export function profileSaver(): ProfileSaver {
 }
 
 /** The profile this account changed on this device but the server has not confirmed yet, if any. */
-export function unsentProfile(): Record<string, unknown> | null {
+function unsentProfile(): Record<string, unknown> | null {
   const stored = drafts.readDraft<unknown>(UNSENT_KIND, accountScope(), null);
   return isRecord(stored) ? stored : null;
 }
@@ -47,7 +48,7 @@ async function sendChat(body: Readonly<Record<string, unknown>>, signal: AbortSi
   return response.json();
 }
 
-export const polishWithAi = (section: TemplateSection, draft: string): Promise<PolishResult> =>
+const polishWithAi = (section: TemplateSection, draft: string): Promise<PolishResult> =>
   polishText(section, draft, { send: sendChat, setTimeout: (callback, ms) => window.setTimeout(callback, ms), clearTimeout: (handle) => window.clearTimeout(handle as number) });
 
 const lookup = createPostalLookup({
@@ -56,7 +57,18 @@ const lookup = createPostalLookup({
   secondaryOrigin: buildConfig.services.postalSecondary ?? '',
 });
 
-export const lookupPostalCode = (code: string, signal: AbortSignal): Promise<PostalResult> => lookup(code, signal);
+const lookupPostalCode = (code: string, signal: AbortSignal): Promise<PostalResult> => lookup(code, signal);
 
 /** An address of a stored photo the window can show: media paths are served by the API server. */
-export const photoSource = (value: string): string => (value.startsWith('/api/media/') ? `${API_BASE}${value}` : value);
+const photoSource = (value: string): string => (value.startsWith('/api/media/') ? `${API_BASE}${value}` : value);
+
+export interface EditorServices {
+  readonly bindProfileSave: (target: SaveTarget) => void;
+  readonly profileSaver: () => ProfileSaver;
+  readonly unsentProfile: () => Record<string, unknown> | null;
+  readonly polishWithAi: (section: TemplateSection, draft: string) => Promise<PolishResult>;
+  readonly lookupPostalCode: (code: string, signal: AbortSignal) => Promise<PostalResult>;
+  readonly photoSource: (value: string) => string;
+}
+
+export const editorServices: EditorServices = { bindProfileSave, profileSaver, unsentProfile, polishWithAi, lookupPostalCode, photoSource };
