@@ -3,47 +3,15 @@
 // entries in each history list and every text filled. Types into the name (which also updates
 // the katakana reading), the motivation and a company of the work history in turn.
 //   node tools/bench-resume.mjs       prints "resume_input_ms: N"
-import { createRequire } from 'node:module';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { bundleClientPage, launchChromium, median } from './bench-chromium.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const root = resolve(here, '..');
-const clientDir = join(root, 'client');
-const clientRequire = createRequire(join(clientDir, 'package.json'));
 const ORIGIN = 'http://bench.invalid';
 
-async function bundlePage() {
-  const { build } = await import(pathToFileURL(clientRequire.resolve('vite')).href);
-  const output = await build({
-    configFile: false,
-    root: clientDir,
-    logLevel: 'silent',
-    build: {
-      write: false,
-      minify: true,
-      target: 'es2022',
-      rollupOptions: { input: join(clientDir, 'tests/browser/fixtures/resumePage.tsx'), output: { format: 'iife', inlineDynamicImports: true } },
-    },
-  });
-  const chunks = (Array.isArray(output) ? output : [output]).flatMap((o) => o.output);
-  return chunks.find((c) => c.type === 'chunk' && c.isEntry).code;
-}
-
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const mid = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
-};
-
 export async function resumeInputMs() {
-  const script = await bundlePage();
-  const { chromium } = clientRequire('playwright-core');
-  const browser = await chromium.launch({
-    headless: true,
-    executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
-  });
+  const script = await bundleClientPage('tests/browser/fixtures/resumePage.tsx');
+  const browser = await launchChromium();
   try {
     const context = await browser.newContext({ viewport: { width: 1200, height: 900 } });
     await context.route(`${ORIGIN}/**`, (route) => {
