@@ -164,6 +164,21 @@ describe('resume editor in Chromium', () => {
     expect(await field(page, 'workHistory.0.company').inputValue()).toBe('5');
     expect(await page.locator('[data-licence="futsu"]').getAttribute('aria-pressed')).toBe('true');
     expect(await page.getByTestId('resume-photo').count()).toBe(0);
+
+    // A "photo" that is a PDF under a .jpg name, and one of 30 MB: refused with a reason, nothing kept.
+    const photoInput = page.locator('#resume-photo-input');
+    await photoInput.setInputFiles({ name: 'cv.jpg', mimeType: 'image/jpeg', buffer: Buffer.from('%PDF-1.7\n%%EOF') });
+    await page.getByTestId('photo-notice').getByText('Invalid file type. Only images are supported.').waitFor();
+    await photoInput.evaluate((input: HTMLInputElement) => {
+      const bytes = new Uint8Array(30 * 1024 * 1024);
+      bytes.set([0xff, 0xd8, 0xff]);
+      const files = new DataTransfer();
+      files.items.add(new File([bytes], 'huge.jpg', { type: 'image/jpeg' }));
+      input.files = files.files;
+      input.dispatchEvent(new Event('change', { bubbles: true }));
+    });
+    await page.getByTestId('photo-notice').getByText('The file is too large (at most 25 MB).', { exact: false }).waitFor();
+    expect(await page.getByTestId('resume-photo').count()).toBe(0);
     expect(problems).toEqual([]);
   });
 });
