@@ -29,10 +29,13 @@ import { PersonalSection } from './PersonalSection';
 import type { PhotoApi } from './PhotoBox';
 import { JlptSection, LicenceSection } from './QualificationSections';
 import { TextsSection } from './TextsSection';
+import { createTyper } from './typing';
+import type { TemplateSection } from '../catalogues/templates';
 import './resume.css';
 
 export const EDITOR_SAVE_DELAY_MS = 800;
 const HIGHLIGHT_MS = 2_500;
+const WRITTEN_MARK_MS = 1_400;
 const FIELD_UPDATE_EVENT = 'tenvo-voice-resume-update';
 const NO_ISSUES: readonly ValidationIssue[] = [];
 
@@ -65,6 +68,7 @@ export function ResumeEditor({ lang, role, user, isAuthenticated, updateProfile,
   profileRef.current = profile;
 
   const uid = useMemo(() => createUidSource(), []);
+  const typer = useMemo(() => createTyper(window), []);
   const unsent = useMemo(() => services.unsentProfile(), [services]);
   const [record, setRecord] = useState<ResumeRecord>(() => resumeFromProfile(unsent ? { ...profile, ...unsent } : profile, { uid }));
   const recordRef = useRef(record);
@@ -116,15 +120,6 @@ export function ResumeEditor({ lang, role, user, isAuthenticated, updateProfile,
     highlightTimer.current = window.setTimeout(() => setHighlighted(null), HIGHLIGHT_MS);
   }, []);
 
-  // An unsent profile from an earlier visit goes out as soon as the editor is open again.
-  useEffect(() => {
-    if (unsent) save(true);
-    return () => {
-      window.clearTimeout(saveTimer.current);
-      window.clearTimeout(highlightTimer.current);
-      if (dirty.current) save(true);
-    };
-  }, [save, unsent]);
 
   // A photo the profile gained meanwhile (the server's media path replacing the data URL after
   // a save) is taken over, unless the user removed the photo here.
@@ -138,27 +133,87 @@ export function ResumeEditor({ lang, role, user, isAuthenticated, updateProfile,
     setRecord(recordRef.current);
   }, [profile.resumePhoto, profile.photo]);
 
+  const fieldElement = (field: string) => document.querySelector<HTMLInputElement | HTMLTextAreaElement>(`input[data-field="${field}"], textarea[data-field="${field}"]`);
+  const markWritten = useCallback((field: string) => {
+    const element = fieldElement(field);
+    element?.classList.add('is-written');
+    window.setTimeout(() => element?.classList.remove('is-written'), WRITTEN_MARK_MS);
+  }, []);
+
+  // The effect being typed: finished at once (never dropped) when another one starts, on undo
+  // and when the editor closes.
+  const pendingTyped = useRef<(() => void) | null>(null);
+  const finishTyping = useCallback(() => {
+    const complete = pendingTyped.current;
+    pendingTyped.current = null;
+    typer.cancel();
+    complete?.();
+  }, [typer]);
+
   const applyEffect = useCallback(
-    (effect: unknown) => {
+    (effect: unknown, { animate = true }: { animate?: boolean } = {}) => {
+      finishTyping();
       const result = applyResumeEffect(recordRef.current, effect, { now: Date.now(), uid });
       if (!result.ok) return result;
-      commit(result.record, true);
-      if (result.touched[0]) highlight(result.touched[0]);
+      const first = result.touched[0];
+      // One text written into a field is typed into it first; anything else is set at once.
+      const typed = animate && isRecord(effect) && effect.type === 'text' && typeof effect.field === 'string' && typeof effect.value === 'string' ? fieldElement(effect.field) : null;
+      if (typed && isRecord(effect)) {
+        const complete = () => {
+          const again = applyResumeEffect(recordRef.current, effect, { now: Date.now(), uid });
+          if (again.ok) commit(again.record, true);
+          markWritten(String(effect.field));
+        };
+        pendingTyped.current = complete;
+        void typer.type(typed, String(effect.value)).then((finished) => {
+          if (!finished || pendingTyped.current !== complete) return;
+          pendingTyped.current = null;
+          complete();
+        });
+      } else {
+        commit(result.record, true);
+        if (first) highlight(first);
+      }
       return {
         ok: true as const,
         undo: () => {
+          finishTyping();
           commit(undoResumeEffect(recordRef.current, result), true);
-          if (result.touched[0]) highlight(result.touched[0]);
+          if (first) highlight(first);
         },
       };
     },
-    [commit, highlight, uid],
+    [commit, finishTyping, highlight, markWritten, typer, uid],
   );
+
+  const polish = useCallback(
+    async (section: TemplateSection, draft: string) => {
+      const result = await services.polishWithAi(section, draft);
+      if (!result.ok) return result;
+      finishTyping();
+      const element = fieldElement(section);
+      if (element && !(await typer.type(element, result.text))) return { ok: false as const };
+      markWritten(section);
+      return result;
+    },
+    [finishTyping, markWritten, services, typer],
+  );
+
+  // An unsent profile from an earlier visit goes out as soon as the editor is open again.
+  useEffect(() => {
+    if (unsent) save(true);
+    return () => {
+      window.clearTimeout(saveTimer.current);
+      window.clearTimeout(highlightTimer.current);
+      finishTyping();
+      if (dirty.current) save(true);
+    };
+  }, [save, unsent, finishTyping]);
 
   useEffect(() => {
     const onUpdate = (event: Event) => {
       const effect = effectOfFieldUpdate((event as CustomEvent<unknown>).detail);
-      const result = effect ? applyEffect(effect) : { ok: false as const, reason: 'unknownField' as const };
+      const result = effect ? applyEffect(effect, { animate: false }) : { ok: false as const, reason: 'unknownField' as const };
       if (!result.ok) console.warn('[resume] a field update was refused:', result.reason);
     };
     window.addEventListener(FIELD_UPDATE_EVENT, onUpdate);
@@ -241,7 +296,7 @@ export function ResumeEditor({ lang, role, user, isAuthenticated, updateProfile,
       <HistorySection api={api} list="workHistory" update={update} remove={remove} />
       <LicenceSection api={api} />
       <JlptSection api={api} />
-      <TextsSection api={api} polish={services.polishWithAi} />
+      <TextsSection api={api} polish={polish} />
       <PdfSection api={api} saved={saved} saveNow={() => save(true)} />
       {confirmation && <ConfirmDialog request={confirmation} say={say} onClose={() => setConfirmation(null)} />}
     </div>

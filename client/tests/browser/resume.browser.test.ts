@@ -144,6 +144,24 @@ describe('resume editor in Chromium', () => {
     }
   });
 
+  it('the voice agent writes known fields through the update event and the open editor; anything else is refused', async () => {
+    const { page } = await openSignedIn();
+    await page.evaluate(() => {
+      const send = (detail: unknown) => window.dispatchEvent(new CustomEvent('tenvo-voice-resume-update', { detail }));
+      send({ field: 'phone', value: '080-1111-2222' });
+      send({ field: 'driverLicenses', value: ['kenbiki'] });
+      send({ field: 'role', value: 'admin' });
+      send({ field: 'userId', value: 'someone-else' });
+    });
+    await expect.poll(() => field(page, 'phone').inputValue()).toBe('080-1111-2222');
+    expect(await page.locator('[data-licence="kenin"]').getAttribute('aria-pressed')).toBe('true');
+    await saved(page);
+    const profile = storedProfile();
+    expect(profile.phone).toBe('080-1111-2222');
+    expect(profile).not.toHaveProperty('role');
+    expect(profile.userId).not.toBe('someone-else');
+  });
+
   it('a broken stored record loads, shows what is wrong and renders every value as text', async () => {
     setStoredProfile({
       fullName: '<img src=x onerror="window.__injected=1">',
