@@ -125,6 +125,11 @@ export interface DevStore {
   records(kind: 'job' | 'school'): readonly Record<string, unknown>[];
   record(kind: 'job' | 'school', id: string): Record<string, unknown> | null;
   putRecord(kind: 'job' | 'school', record: Record<string, unknown>): void;
+  /** Accounts (a user's body carries `profileData`). */
+  auth: {
+    userByEmail(email: string): (Record<string, unknown> & { id: string; profileData?: Record<string, unknown> }) | null;
+    setUserBody(user: Record<string, unknown> & { id: string }): void;
+  };
   reset(): void;
   close(): void;
 }

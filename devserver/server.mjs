@@ -40,6 +40,7 @@ import { createCodes } from './routes/codes.mjs';
 import { createListings } from './routes/listings.mjs';
 import { createServices } from './routes/services.mjs';
 import { createNotifications } from './routes/notifications.mjs';
+import { handleAiChat } from './routes/aiChat.mjs';
 import { handlePostal, resetPostal } from './routes/postal.mjs';
 import { handleTiles } from './routes/tiles.mjs';
 import { createUpdates } from './routes/updates.mjs';
@@ -249,6 +250,8 @@ export function createDevServer({
     }
     const notified = await notifications.handle(req, path, body);
     if (notified) return sendJson(res, notified[0], notified[1], { ...notified[2], ...corsHeaders(req) });
+    const chat = handleAiChat(req.method, path, body);
+    if (chat) return sendJson(res, chat[0], chat[1], corsHeaders(req));
     if (path === '/api/echo') {
       return sendJson(res, 200, { method: req.method, body }, corsHeaders(req));
     }

@@ -10,6 +10,9 @@
 //                          warm caches, over a bare substring scan of their texts (tools/bench-search.mjs)
 //   feed_filter_ms         median time in Chromium from a jobs-tab filter change to the changed list
 //                          on screen, 2,000 listings loaded (tools/bench-feed.mjs); target < 16
+//   resume_input_ms        median time in Chromium from a keystroke in the resume editor to the
+//                          updated screen, ten entries in each history list (tools/bench-resume.mjs);
+//                          target < 16
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -19,6 +22,7 @@ import { brotliCompressSync, constants } from 'node:zlib';
 import { normalizeJobsVsParse } from './bench-listings.mjs';
 import { matchVsScan } from './bench-search.mjs';
 import { feedFilterMs } from './bench-feed.mjs';
+import { resumeInputMs } from './bench-resume.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '..');
@@ -172,4 +176,5 @@ if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.ur
   console.log(`normalize_jobs_vs_parse: ${(await normalizeJobsVsParse()).toFixed(2)}`);
   console.log(`match_10k_vs_scan: ${(await matchVsScan()).toFixed(2)}`);
   console.log(`feed_filter_ms: ${(await feedFilterMs()).toFixed(1)}`);
+  console.log(`resume_input_ms: ${(await resumeInputMs()).toFixed(1)}`);
 }

@@ -4,52 +4,21 @@
 // search word, so each change yields a different list.
 //   node tools/bench-feed.mjs       prints "feed_filter_ms: N"
 import { mkdtempSync, rmSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { bundleClientPage, launchChromium, median } from './bench-chromium.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const root = resolve(here, '..');
-const clientDir = join(root, 'client');
-const clientRequire = createRequire(join(clientDir, 'package.json'));
-
-async function bundlePage() {
-  const { build } = await import(pathToFileURL(clientRequire.resolve('vite')).href);
-  const output = await build({
-    configFile: false,
-    root: clientDir,
-    logLevel: 'silent',
-    build: {
-      write: false,
-      minify: true,
-      target: 'es2022',
-      rollupOptions: { input: join(clientDir, 'tests/browser/fixtures/driverFeedPage.tsx'), output: { format: 'iife', inlineDynamicImports: true } },
-    },
-  });
-  const chunks = (Array.isArray(output) ? output : [output]).flatMap((o) => o.output);
-  return chunks.find((c) => c.type === 'chunk' && c.isEntry).code;
-}
-
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const mid = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
-};
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 
 export async function feedFilterMs() {
-  const script = await bundlePage();
-  const { chromium } = clientRequire('playwright-core');
+  const script = await bundleClientPage('tests/browser/fixtures/driverFeedPage.tsx');
   const { createDevServer } = await import(pathToFileURL(join(root, 'devserver', 'server.mjs')).href);
   const dataDir = mkdtempSync(join(tmpdir(), 'tenvo-bench-feed-'));
   const dev = createDevServer({ dataDir, clientDir: join(dataDir, 'no-client') });
   const { port } = await dev.listen(0, '127.0.0.1');
   const origin = `http://127.0.0.1:${port}`;
-  const browser = await chromium.launch({
-    headless: true,
-    executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
-  });
+  const browser = await launchChromium();
   try {
     const context = await browser.newContext({ viewport: { width: 1200, height: 900 } });
     await context.route(`${origin}/__bench-feed/**`, (route) => {

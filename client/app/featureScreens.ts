@@ -37,12 +37,12 @@ export function featureTabScreens(features: readonly FeatureManifest[] = FEATURE
   return screens;
 }
 
-/** The profile pages that have a screen of their own, by name. */
+/** The screens of the profile pages that have one, by page name. */
 export function featureSubPageScreens(features: readonly FeatureManifest[] = FEATURES): ReadonlyMap<string, ComponentType<SubPageProps>> {
   const screens = new Map<string, ComponentType<SubPageProps>>();
   for (const feature of features) {
     for (const page of feature.subPages ?? []) {
-      if (page.load && !screens.has(page.name)) screens.set(page.name, lazyScreen(`${feature.name}:${page.name}`, withTexts(feature, page.load)));
+      if (page.screen && !screens.has(page.name)) screens.set(page.name, lazyScreen(`${feature.name}:${page.name}`, withTexts(feature, page.screen)));
     }
   }
   return screens;

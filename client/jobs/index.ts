@@ -8,3 +8,4 @@ export { normalizeSearchText } from './search/normalizeSearchText';
 export { cityOptions, type CityOption } from './search/pickerOptions';
 export { FEED_PREFECTURES } from './japanRegions';
 export { localizeCity, localizePrefecture, localizeStation } from './localizeJapanLocation';
+export { createPostalLookup, type PostalResult } from './postalCode';

@@ -4,6 +4,6 @@ import { notificationMessages } from './messages';
 
 export const notificationsManifest: FeatureManifest = {
   name: 'notifications',
-  subPages: [{ name: 'notifications', load: () => import('./screens/NotificationsScreen') }],
+  subPages: [{ name: 'notifications', screen: () => import('./screens/NotificationsScreen') }],
   messages: [notificationMessages],
 };

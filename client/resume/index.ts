@@ -1,2 +1,5 @@
 // The resume subsystem: what the frame and other subsystems may use.
 export { resumeManifest } from './manifest';
+export { profileCompleteness, type ProfileCompleteness } from './completeness';
+export { activeResumeEditor, type ResumeVoiceTarget } from './voiceBridge';
+export { registerResumePdf, type ResumePdfGenerator } from './pdfExport';

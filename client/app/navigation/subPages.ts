@@ -16,6 +16,8 @@ export interface SubPageTable {
   resolve(name: string | null | undefined, role: Role | null): SubPageResolution;
   /** Whether a sub-page request needs an account that a visitor does not have. */
   needsAccount(name: string): boolean;
+  /** The page's entry, when a manifest declares it. */
+  entry(name: string): SubPageEntry | undefined;
 }
 
 export function createSubPageTable(entries: readonly SubPageEntry[]): SubPageTable {
@@ -33,6 +35,7 @@ export function createSubPageTable(entries: readonly SubPageEntry[]): SubPageTab
   return {
     canonical,
     needsAccount,
+    entry: (name) => pages.get(name),
     resolve(name, role) {
       const given = typeof name === 'string' ? name.trim() : '';
       if (!given) return { kind: 'page', page: 'main' };

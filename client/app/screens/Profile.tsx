@@ -27,9 +27,9 @@ const ENTRIES: Record<Role, readonly string[]> = {
 export default function Profile() {
   const { lang, role, state, navigation, profile, signOut } = useShell();
   const page = state.profileSubPage;
-  const Screen = SUB_PAGE_SCREENS.get(page);
-  if (Screen) return <Screen onBack={() => navigation.closeProfileSubPage()} />;
   if (page !== 'main') {
+    const Screen = SUB_PAGE_SCREENS.get(page);
+    if (Screen) return <Screen onClose={() => navigation.closeProfileSubPage()} />;
     const key = TITLE[page] ?? 'profileTitle';
     return (
       <section class="tenvo-placeholder" data-testid="profile-subpage" data-subpage={page} aria-label={shellText(lang, key)}>

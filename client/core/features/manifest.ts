@@ -37,9 +37,10 @@ export interface OverlayEntry {
   readonly preload?: boolean;
 }
 
+/** What the frame hands a profile page's screen. */
 export interface SubPageProps {
-  /** Back to the profile's main page. */
-  readonly onBack: () => void;
+  /** Goes back to the profile's main page. */
+  readonly onClose: () => void;
 }
 
 /** A profile page, with who may open it. */
@@ -53,8 +54,8 @@ export interface SubPageEntry {
   readonly forbiddenFor?: readonly Exclude<Role, 'guest'>[];
   /** Shown as another page (an older page's successor). */
   readonly showAs?: string;
-  /** Its screen; without one the profile shows the page as coming soon. */
-  readonly load?: ScreenModule<SubPageProps>;
+  /** Its screen, fetched the first time it opens; without one the frame shows a placeholder. */
+  readonly screen?: ScreenModule<SubPageProps>;
 }
 
 export interface FeatureManifest {

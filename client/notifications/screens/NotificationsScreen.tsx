@@ -49,7 +49,7 @@ function Row({ item, lang, onOpen }: { item: NotificationItem; lang: InterfaceLa
   );
 }
 
-export default function NotificationsScreen({ onBack }: SubPageProps) {
+export default function NotificationsScreen({ onClose }: SubPageProps) {
   const { lang, role, navigation } = useShell();
   const state = useStore(notifications);
   const [tab, setTab] = useState<ScreenTab>('all');
@@ -80,7 +80,7 @@ export default function NotificationsScreen({ onBack }: SubPageProps) {
   return (
     <section class="tenvo-ntf" data-testid="notifications-screen" aria-label={t('screenTitle')}>
       <header class="tenvo-ntf__header">
-        <button type="button" class="tenvo-link-button" onClick={onBack}>
+        <button type="button" class="tenvo-link-button" onClick={onClose}>
           ‹ {t('back')}
         </button>
         <h1 class="tenvo-ntf__heading">{t('screenTitle')}</h1>

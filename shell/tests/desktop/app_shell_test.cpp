@@ -276,5 +276,48 @@ TEST_F(AppShellWindow, TheSettingsChangeTheLanguageOfTheOpenWindow) {
         << "the next start did not keep Japanese";
 }
 
+// The resume editor of a signed-in driver, in Japanese and Russian; a screenshot of each.
+TEST_F(AppShellWindow, ResumeEditorInTwoLanguages) {
+    ASSERT_TRUE(holds("return !!document.querySelector('[data-testid=\"language-chooser\"] [data-lang=\"en\"]');",
+                      Json::array(), seconds(60)))
+        << "the language chooser never showed";
+    ASSERT_TRUE(run("document.querySelector('[data-lang=\"en\"]').click(); return true;"));
+    ASSERT_TRUE(holds("return !!document.querySelector('[data-testid=\"enter-as-guest\"]');"));
+    ASSERT_TRUE(driver->session_command("POST", "/window/rect", {{"width", 1280}, {"height", 820}}).ok());
+
+    // Signing in on the way to the page: the form is typed as a person would, through input events.
+    ASSERT_TRUE(open("/?lang=ja&tab=profile&subPage=resume"));
+    ASSERT_TRUE(holds("return !!document.querySelector('[data-testid=\"enter-as-guest\"]');"));
+    ASSERT_TRUE(run("document.querySelector('[data-testid=\"enter-as-guest\"]').click(); return true;"));
+    ASSERT_TRUE(holds("return !!document.querySelector('input[type=\"password\"]');")) << "no sign-in form";
+    ASSERT_TRUE(run(R"JS(
+        const type = (input, value) => {
+          input.value = value;
+          input.dispatchEvent(new Event('input', { bubbles: true }));
+        };
+        type(document.querySelector('input[type="email"]'), 'driver@demo.tenvo.example');
+        type(document.querySelector('input[type="password"]'), 'tenvo-demo-2026');
+        document.querySelector('[data-testid="sign-in-submit"]').click();
+        return true;)JS"));
+    ASSERT_TRUE(
+        holds("return !!document.querySelector('[data-testid=\"resume-editor\"]');", Json::array(), seconds(60)))
+        << "the resume editor never showed";
+
+    for (const char* code : {"ja", "ru"}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(open(std::string("/?lang=") + code + "&tab=profile&subPage=resume"));
+        ASSERT_TRUE(
+            holds("return !!document.querySelector('[data-testid=\"resume-editor\"]') &&"
+                  " document.documentElement.lang === arguments[0];",
+                  Json::array({code})))
+            << "the resume editor did not open in the language";
+        EXPECT_TRUE(
+            holds("return document.querySelector('.tenvo-resume__title').textContent === arguments[0];",
+                  Json::array({std::string(code) == "ja" ? "日本式履歴書メーカー" : "Конструктор японского резюме"})))
+            << "the title is not in the language";
+        screenshot(std::string("resume-") + code);
+    }
+}
+
 }  // namespace
 }  // namespace tenvo::desktop_test

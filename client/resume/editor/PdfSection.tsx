@@ -1,0 +1,78 @@
+import { useState } from 'preact/hooks';
+import { resumeFileName } from '../fileName';
+import { createPdfCache, downloadBlob } from '../pdfExport';
+import type { SavedResume } from '../record/saveResume';
+import type { ResumeMessageKey } from '../messages';
+import type { EditorApi } from './editorApi';
+import { Section } from './fields';
+
+const pdfOf = createPdfCache();
+const NOTICE_SHOWN_MS = 4_000;
+
+export function PdfSection({ api, saved, saveNow }: { api: EditorApi; saved: () => SavedResume; saveNow: () => void }) {
+  const { say } = api;
+  const [busy, setBusy] = useState<ResumeMessageKey | null>(null);
+  const [notice, setNotice] = useState<{ key: ResumeMessageKey; failure: boolean } | null>(null);
+  const [preview, setPreview] = useState<string | null>(null);
+
+  const show = (key: ResumeMessageKey, failure: boolean) => {
+    setNotice({ key, failure });
+    if (!failure) window.setTimeout(() => setNotice((current) => (current?.key === key ? null : current)), NOTICE_SHOWN_MS);
+  };
+
+  const produce = async (deliver: (blob: Blob) => void) => {
+    if (busy) return;
+    saveNow();
+    setBusy('pdfPreparing');
+    setNotice(null);
+    const outcome = await pdfOf(saved(), (stage) => setBusy(stage === 'font' ? 'pdfLoadingFont' : 'pdfPreparing'));
+    setBusy(null);
+    if (outcome.kind === 'unavailable') return show('pdfUnavailable', false);
+    if (outcome.kind === 'failed') return show('pdfFailed', true);
+    deliver(outcome.blob);
+  };
+
+  return (
+    <Section id="pdf" title={say('sectionPdf')}>
+      {preview && <iframe class="tenvo-resume__preview" title={say('pdfPreview')} src={preview} />}
+      <div class="tenvo-resume__row">
+        <button type="button" class="tenvo-resume__button" data-action="pdf-preview" disabled={busy !== null} onClick={() => void produce((blob) => setPreview(URL.createObjectURL(blob)))}>
+          {say('pdfPreview')}
+        </button>
+        <button
+          type="button"
+          class="tenvo-resume__button tenvo-resume__button--primary"
+          data-action="pdf-download"
+          disabled={busy !== null}
+          onClick={() =>
+            void produce((blob) => {
+              downloadBlob(blob, resumeFileName(api.record.fullName));
+              show('pdfSaved', false);
+            })
+          }
+        >
+          {say('pdfDownload')}
+        </button>
+        <button
+          type="button"
+          class="tenvo-resume__button"
+          data-action="pdf-open"
+          disabled={busy !== null}
+          onClick={() => void produce((blob) => window.open(URL.createObjectURL(blob), '_blank', 'noopener'))}
+        >
+          {say('pdfOpen')}
+        </button>
+      </div>
+      {busy && (
+        <p class="tenvo-resume__note" role="status">
+          {say(busy)}
+        </p>
+      )}
+      {notice && (
+        <p class={notice.failure ? 'tenvo-resume__issue' : 'tenvo-resume__note'} role={notice.failure ? 'alert' : 'status'} data-testid="pdf-notice">
+          {say(notice.key)}
+        </p>
+      )}
+    </Section>
+  );
+}

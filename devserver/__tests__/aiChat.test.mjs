@@ -1,0 +1,41 @@
+// The stand-in AI chat: a polished Japanese text for resume requests, the service's error shape
+// for bad requests.
+import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, it } from 'node:test';
+import { createDevServer } from '../server.mjs';
+
+const dataDir = mkdtempSync(join(tmpdir(), 'tenvo-chat-'));
+let dev;
+let base;
+before(async () => {
+  dev = createDevServer({ dataDir, clientDir: join(dataDir, 'no-client') });
+  base = `http://127.0.0.1:${(await dev.listen(0)).port}`;
+});
+after(async () => {
+  await dev.close();
+  rmSync(dataDir, { recursive: true, force: true });
+});
+
+const chat = (body) => fetch(`${base}/api/ai/v2/chat`, { method: 'POST', headers: { 'content-type': 'application/json' }, body });
+
+it('answers a resume polish request with Japanese text for its section', async () => {
+  for (const [section, start] of [['志望動機', '貴社の安全'], ['自己PR', '私の強み']]) {
+    const response = await chat(JSON.stringify({ message: `…JIS履歴書の「${section}」欄に…\n\nI drive safely.`, mode: 'fast', stream: false }));
+    assert.equal(response.status, 200);
+    const body = await response.json();
+    assert.equal(body.success, true);
+    assert.ok(body.reply.startsWith(start), body.reply);
+    assert.match(body.messageId, /^msg_\d+$/);
+  }
+});
+
+it('refuses an empty question and a body that is not JSON', async () => {
+  for (const body of [JSON.stringify({ message: '  ' }), '{not json']) {
+    const response = await chat(body);
+    assert.equal(response.status, 400);
+    assert.equal((await response.json()).code, 'VALIDATION_ERROR');
+  }
+});
