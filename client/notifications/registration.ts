@@ -6,6 +6,8 @@ import type { SafeStorage } from '../core/storage/safeStorage';
 
 export const PUSH_TOKEN_KEY = 'tenvo_device_push_token_v1';
 export const REGISTRATION_MARK_KEY = 'tenvo_push_reg_v1';
+/** Every locally made device token begins with this (a token, not a storage key). */
+const TOKEN_PREFIX = 'tenvo_';
 export const DEVICES_REGISTER_PATH = '/api/devices/register';
 
 export type PushPlatform = 'desktop' | 'web' | 'ios' | 'android';
@@ -39,18 +41,18 @@ export type RegistrationResult =
   | { readonly ok: false; readonly reason: 'session_changed'; readonly aborted: true };
 
 function newToken(deps: RegistrationDeps): string {
-  if (deps.randomUUID) return `tenvo_${deps.platform}_${deps.randomUUID()}`;
+  if (deps.randomUUID) return `${TOKEN_PREFIX}${deps.platform}_${deps.randomUUID()}`;
   let tail = '';
   for (let i = 0; i < 10; i += 1) tail += Math.floor(deps.random() * 36).toString(36);
-  return `tenvo_${deps.platform}_${deps.now().toString(36)}-${tail}`;
+  return `${TOKEN_PREFIX}${deps.platform}_${deps.now().toString(36)}-${tail}`;
 }
 
 /** The stored device token, or a new one that is stored; a per-start one when storage fails. */
 export function devicePushToken(deps: RegistrationDeps): string {
   const stored = deps.local.read(PUSH_TOKEN_KEY);
-  if (stored && stored.startsWith('tenvo_')) return stored;
+  if (stored && stored.startsWith(TOKEN_PREFIX)) return stored;
   const token = newToken(deps);
-  return deps.local.write(PUSH_TOKEN_KEY, token) && deps.local.read(PUSH_TOKEN_KEY) === token ? token : `tenvo_ephemeral_${deps.now()}`;
+  return deps.local.write(PUSH_TOKEN_KEY, token) && deps.local.read(PUSH_TOKEN_KEY) === token ? token : `${TOKEN_PREFIX}ephemeral_${deps.now()}`;
 }
 
 export function createRegistration(deps: RegistrationDeps) {

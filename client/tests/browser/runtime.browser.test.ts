@@ -155,7 +155,12 @@ describe('client runtime in Chromium', () => {
     // A new build: its worker installs beside the running one and waits while a form is unsaved.
     const current = await (await fetch(`${harness.baseUrl}/sw.js`)).text();
     harness.dev.script({ path: '/sw.js', status: 200, body: `${current}\n// the next build\n`, headers: { 'content-type': 'text/javascript' } });
-    await page.evaluate(() => document.body.insertAdjacentHTML('beforeend', '<div id="unsaved" data-unsaved-changes="true"></div>'));
+    await page.evaluate(() => {
+      const unsaved = document.createElement('div');
+      unsaved.id = 'unsaved';
+      unsaved.dataset.unsavedChanges = 'true';
+      document.body.append(unsaved);
+    });
     await page.evaluate(async () => void (await (await navigator.serviceWorker.getRegistration())!.update()));
     await expect.poll(() => page.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.waiting?.state ?? null), { timeout: 10_000 }).toBe('installed');
     await page.clock.runFor(30_000);
