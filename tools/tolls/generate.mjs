@@ -53,12 +53,16 @@ function ringArea(ring) {
   return Math.abs(a / 2);
 }
 
-/** The box of the main island's outline: outlying islands (Ogasawara, Amami) would make the box useless. */
+/**
+ * The box of the prefecture's main outline and its large islands (at least 6 % of the main one's
+ * area, such as Awaji for Hyogo): far outlying islands (Ogasawara, Amami) would make the box useless.
+ */
 function bboxOf(geometry) {
   const box = [Infinity, Infinity, -Infinity, -Infinity];
-  const main = polygons(geometry).reduce((a, b) => (ringArea(b[0]) > ringArea(a[0]) ? b : a));
-  {
-    for (const [x, y] of main[0]) {
+  const all = polygons(geometry);
+  const mainArea = Math.max(...all.map((rings) => ringArea(rings[0])));
+  for (const rings of all.filter((r) => ringArea(r[0]) >= 0.06 * mainArea)) {
+    for (const [x, y] of rings[0]) {
       box[0] = Math.min(box[0], x); box[1] = Math.min(box[1], y);
       box[2] = Math.max(box[2], x); box[3] = Math.max(box[3], y);
     }
@@ -66,7 +70,6 @@ function bboxOf(geometry) {
   return box.map((v) => Math.round(v * 1000) / 1000);
 }
 
-/** Prefecture polygons keyed by prefecture id: the polygon that holds the prefecture's capital. */
 function prefecturePolygons(prefectures) {
   const shapes = readdirSync(regionsDir).filter((f) => /^JP-\w\w\.json$/.test(f))
     .map((f) => JSON.parse(readFileSync(join(regionsDir, f), 'utf8')).geometry);
@@ -123,6 +126,24 @@ function storedName(p) {
   return { ic: /(IC|インター)$/.test(name) ? name : `${name}IC` };
 }
 
+/**
+ * An urban expressway that ends at an intercity expressway's gate lists that gate again under its
+ * own name (首都高速3号渋谷線 "東京" = 東名 東京IC). Such twins within 1 km are dropped.
+ */
+function dropUrbanTwins(rows) {
+  const base = (ic) => ic.replace(/(出入口|スマートIC|IC|JCT)$/, '');
+  const intercity = [];
+  for (const r of rows) for (const g of r.groups) for (const ic of g.interchanges) if (!ic.ic.endsWith('出入口')) intercity.push(ic);
+  for (const r of rows) {
+    for (const g of r.groups) {
+      g.interchanges = g.interchanges.filter((ic) => {
+        if (!ic.ic.endsWith('出入口')) return true;
+        return !intercity.some((o) => base(o.ic) === base(ic.ic) && Math.abs(o.lat - ic.lat) < 0.009 && Math.abs(o.lng - ic.lng) < 0.011);
+      });
+    }
+  }
+}
+
 function main() {
   const prefectures = readPrefectures();
   const shapes = prefecturePolygons(prefectures);
@@ -158,6 +179,7 @@ function main() {
     if (type) entry.type = type;
     add(PREFECTURE_OVERRIDES[`${p.road_name}/${p.name}`] ?? prefectureOfPoint(shapes, lng, lat), p.road_name, entry);
   }
+  dropUrbanTwins(rows);
   for (const s of SUPPLEMENT) {
     const row = byId.get(s.prefectureId);
     const group = row.groups.find((g) => g.parts.some((part) => s.road.startsWith(part) || part.startsWith(s.road.replace(/有料道路$/, ''))));

@@ -98,12 +98,19 @@ export interface TollTable {
   find(idOrKanji: unknown): TollPrefecture | null;
   /** Interchanges within `maxKm` of the point, nearest first, with their distance. */
   near(lat: number, lng: number, maxKm: number): { ic: TollInterchange; km: number }[];
+  /** The nearest interchange within `maxKm`, or none; allocates nothing on the way (route walks call it per step). */
+  nearestWithin(lat: number, lng: number, maxKm: number): TollInterchange | null;
   /** The nearest interchange anywhere, or none for an empty table. */
   nearest(lat: number, lng: number): { ic: TollInterchange; km: number } | null;
 }
 
-function cellKey(lat: number, lng: number): string {
-  return `${Math.floor(lat / GRID_DEG)}:${Math.floor(lng / GRID_DEG)}`;
+/** A grid cell's number: rows and columns of GRID_DEG degrees, offset so both stay positive. */
+function cellOf(y: number, x: number): number {
+  return (y + 1000) * 10_000 + (x + 2000);
+}
+
+function cellKey(lat: number, lng: number): number {
+  return cellOf(Math.floor(lat / GRID_DEG), Math.floor(lng / GRID_DEG));
 }
 
 export function createTollTable(stored: readonly StoredTollPrefecture[]): TollTable {
@@ -116,7 +123,7 @@ export function createTollTable(stored: readonly StoredTollPrefecture[]): TollTa
     lookup.set(p.kanji, p);
     lookup.set(p.kanji.replace(/[都道府県]$/, ''), p);
   }
-  const grid = new Map<string, TollInterchange[]>();
+  const grid = new Map<number, TollInterchange[]>();
   for (const ic of interchanges) {
     const key = cellKey(ic.lat, ic.lng);
     const cell = grid.get(key);
@@ -125,14 +132,14 @@ export function createTollTable(stored: readonly StoredTollPrefecture[]): TollTa
   }
   const near = (lat: number, lng: number, maxKm: number): { ic: TollInterchange; km: number }[] => {
     if (!isLatLng(lat, lng) || !(maxKm > 0)) return [];
-    const latCells = Math.ceil(maxKm / 11.1 / GRID_DEG);
+    const latCells = Math.ceil(maxKm / 111.1 / GRID_DEG);
     const lngCells = Math.ceil(maxKm / (111.3 * Math.max(0.05, Math.cos((lat * Math.PI) / 180))) / GRID_DEG);
     const cy = Math.floor(lat / GRID_DEG);
     const cx = Math.floor(lng / GRID_DEG);
     const out: { ic: TollInterchange; km: number }[] = [];
     for (let y = cy - latCells; y <= cy + latCells; y++) {
       for (let x = cx - lngCells; x <= cx + lngCells; x++) {
-        for (const ic of grid.get(`${y}:${x}`) ?? []) {
+        for (const ic of grid.get(cellOf(y, x)) ?? []) {
           const km = haversineKm(lat, lng, ic.lat, ic.lng);
           if (km <= maxKm) out.push({ ic, km });
         }
@@ -140,12 +147,57 @@ export function createTollTable(stored: readonly StoredTollPrefecture[]): TollTa
     }
     return out.sort((a, b) => a.km - b.km);
   };
+  const nearestWithin = (lat: number, lng: number, maxKm: number): TollInterchange | null => {
+    if (!isLatLng(lat, lng) || !(maxKm > 0)) return null;
+    const latCells = Math.ceil(maxKm / 111.1 / GRID_DEG);
+    const lngCells = Math.ceil(maxKm / (111.3 * Math.max(0.05, Math.cos((lat * Math.PI) / 180))) / GRID_DEG);
+    const cy = Math.floor(lat / GRID_DEG);
+    const cx = Math.floor(lng / GRID_DEG);
+    let best: TollInterchange | null = null;
+    let bestKm = maxKm;
+    for (let y = cy - latCells; y <= cy + latCells; y++) {
+      for (let x = cx - lngCells; x <= cx + lngCells; x++) {
+        const cell = grid.get(cellOf(y, x));
+        if (!cell) continue;
+        for (const ic of cell) {
+          const km = haversineKm(lat, lng, ic.lat, ic.lng);
+          if (km <= bestKm) {
+            best = ic;
+            bestKm = km;
+          }
+        }
+      }
+    }
+    return best;
+  };
+  // Ring by ring outwards over the grid: a cell r rings away is at least (r − 1) cells' width away.
+  const cellKm = GRID_DEG * 111.3 * Math.cos((46 * Math.PI) / 180);
   const nearest = (lat: number, lng: number): { ic: TollInterchange; km: number } | null => {
     if (!isLatLng(lat, lng)) return null;
     let best: { ic: TollInterchange; km: number } | null = null;
+    const cy = Math.floor(lat / GRID_DEG);
+    const cx = Math.floor(lng / GRID_DEG);
+    const visit = (y: number, x: number): void => {
+      for (const ic of grid.get(cellOf(y, x)) ?? []) {
+        const km = haversineKm(lat, lng, ic.lat, ic.lng);
+        if (!best || km < best.km) best = { ic, km };
+      }
+    };
+    for (let r = 0; r <= 60; r++) {
+      if (best && (best as { km: number }).km <= (r - 1) * cellKm) return best;
+      for (let x = cx - r; x <= cx + r; x++) {
+        visit(cy - r, x);
+        if (r > 0) visit(cy + r, x);
+      }
+      for (let y = cy - r + 1; y <= cy + r - 1; y++) {
+        visit(y, cx - r);
+        if (r > 0) visit(y, cx + r);
+      }
+    }
+    if (best) return best;
     for (const ic of interchanges) {
       const km = haversineKm(lat, lng, ic.lat, ic.lng);
-      if (!best || km < best.km) best = { ic, km };
+      if (!best || km < (best as { km: number }).km) best = { ic, km };
     }
     return best;
   };
@@ -154,6 +206,7 @@ export function createTollTable(stored: readonly StoredTollPrefecture[]): TollTa
     interchanges,
     find: (idOrKanji) => (typeof idOrKanji === 'string' ? (lookup.get(idOrKanji.trim()) ?? lookup.get(idOrKanji.trim().toLowerCase()) ?? null) : null),
     near,
+    nearestWithin,
     nearest,
   };
 }
@@ -173,6 +226,9 @@ export function findTollPrefecture(idOrKanji: unknown, table: TollTable = tollTa
 /** Japan's box (west, south, east, north): points outside it lie in no prefecture. */
 export const JAPAN_BOX = [122.9, 20.4, 154.0, 45.6] as const;
 
+/** A point in no prefecture's box and this far from every interchange is taken to be abroad. */
+const OFFSHORE_LIMIT_KM = 150;
+
 function boxContains(bbox: readonly number[], lat: number, lng: number): boolean {
   const [w = 0, s = 0, e = 0, n = 0] = bbox;
   return lng >= w && lng <= e && lat >= s && lat <= n;
@@ -188,11 +244,20 @@ export function prefectureAtPoint(lat: unknown, lng: unknown, table: TollTable =
   if (!isLatLng(lat, lng) || !boxContains(JAPAN_BOX, lat as number, lng as number)) return null;
   const la = lat as number;
   const ln = lng as number;
-  const close = table.near(la, ln, 4.5)[0];
-  if (close) return table.find(close.ic.prefectureKanji);
-  const boxes = table.prefectures.filter((p) => boxContains(p.bbox, la, ln));
-  if (boxes.length === 1) return boxes[0]!;
+  const close = table.nearestWithin(la, ln, 4.5);
+  if (close) return table.find(close.prefectureKanji);
+  let first: TollPrefecture | null = null;
+  let boxCount = 0;
+  for (const p of table.prefectures) {
+    if (!boxContains(p.bbox, la, ln)) continue;
+    first ??= p;
+    boxCount++;
+  }
+  if (boxCount === 1) return first;
   const nearest = table.nearest(la, ln);
-  if (boxes.length > 1) return boxes.find((p) => p.kanji === nearest?.ic.prefectureKanji) ?? boxes[0]!;
-  return nearest ? table.find(nearest.ic.prefectureKanji) : null;
+  if (first) {
+    const kanji = nearest?.ic.prefectureKanji;
+    return table.prefectures.find((p) => p.kanji === kanji && boxContains(p.bbox, la, ln)) ?? first;
+  }
+  return nearest && nearest.km <= OFFSHORE_LIMIT_KM ? table.find(nearest.ic.prefectureKanji) : null;
 }

@@ -72,7 +72,7 @@ export function detectTollTransitions<S extends TollStepInput>(steps: readonly S
     let transition: TollTransition | null = null;
 
     if (i === 0 && tolled && step.maneuverType === 'depart' && !step.exit?.trim()) {
-      const nearGate = hasPoint && table.near(step.lat, step.lng, START_ON_TOLL_KM).some((n) => n.ic.type !== 'JCT' && n.ic.type !== 'TB');
+      const nearGate = hasPoint && table.near(step.lat, step.lng, START_ON_TOLL_KM).some((n) => n.ic.type !== "JCT" && n.ic.type !== "TB");
       if (!nearGate) onToll = true;
     }
     if (!onToll && (tolled || (step.maneuverType === 'on ramp' && isTolled(next)))) {
