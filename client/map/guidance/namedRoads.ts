@@ -12,7 +12,7 @@ export interface NamedRoad {
 
 const x = (code: string, official: string, ...keys: string[]): NamedRoad => ({ keys: [official, ...keys], kind: 'expressway', code, label: code, official });
 const n = (code: string, official: string, ...keys: string[]): NamedRoad => ({ keys, kind: 'national', code, label: `国道${code}号`, official });
-const p = (code: string, official: string, ...keys: string[]): NamedRoad => ({ keys, kind: 'prefectural', code, label: `県道${code}号`, official });
+const p = (code: string, official: string, ...keys: string[]): NamedRoad => ({ keys, kind: 'prefectural', code, label: official.split(' ')[0]!, official });
 
 export const NAMED_ROADS: readonly NamedRoad[] = [
   x('C1', '首都高速都心環状線', '首都高都心環状線', '都心環状線'),
