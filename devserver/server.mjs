@@ -35,6 +35,7 @@ import { fileURLToPath } from 'node:url';
 import { createAuth } from './routes/auth.mjs';
 import { createCodes } from './routes/codes.mjs';
 import { createListings } from './routes/listings.mjs';
+import { handleOverpass } from './routes/overpass.mjs';
 import { handlePostal, resetPostal } from './routes/postal.mjs';
 import { handleTiles } from './routes/tiles.mjs';
 import { createUpdates } from './routes/updates.mjs';
@@ -375,6 +376,7 @@ export function createDevServer({
       }
       if (handlePostal(req, res, url)) return;
       if (handleTiles(req, res, url)) return;
+      if (await handleOverpass(req, res, url)) return;
       if (url.pathname.startsWith('/svc/')) return sendJson(res, 404, { error: 'Not found' });
 
       const file = (await findStatic(staticRoots, url.pathname)) ?? (url.pathname === '/version.json' ? null : await findStatic(staticRoots, '/index.html'));
