@@ -75,38 +75,22 @@ export function detectTollTransitions<S extends TollStepInput>(steps: readonly S
       const nearGate = hasPoint && table.near(step.lat, step.lng, START_ON_TOLL_KM).some((n) => n.ic.type !== "JCT" && n.ic.type !== "TB");
       if (!nearGate) onToll = true;
     }
+    const at = (direction: 'entry' | 'exit', other: TollStepInput | undefined, roadName: string, excludeIc?: string): TollTransition => {
+      const t = texts(step, other);
+      const match = matchTollInterchange(step.lat, step.lng, {
+        direction, roadName, destinations: t.destinations, exitText: t.exitText, maxDistKm: TRANSITION_MAX_KM, excludeIc, table,
+      });
+      return { ...match, stepIndex: i };
+    };
     if (!onToll && (tolled || (step.maneuverType === 'on ramp' && isTolled(next)))) {
-      const t = texts(step, next);
-      transition = {
-        ...matchTollInterchange(step.lat, step.lng, {
-          direction: 'entry',
-          roadName: name(step) || name(next),
-          destinations: t.destinations,
-          exitText: t.exitText,
-          maxDistKm: TRANSITION_MAX_KM,
-          table,
-        }),
-        stepIndex: i,
-      };
+      transition = at('entry', next, name(step) || name(next));
       entries.push(transition);
       onToll = true;
     } else if (
       onToll &&
       ((step.maneuverType !== 'arrive' && (!tolled || step.maneuverType === 'off ramp')) || (i === steps.length - 1 && entries.length > exits.length))
     ) {
-      const t = texts(step, prev);
-      transition = {
-        ...matchTollInterchange(step.lat, step.lng, {
-          direction: 'exit',
-          roadName: name(prev) || name(step),
-          destinations: t.destinations,
-          exitText: t.exitText,
-          maxDistKm: TRANSITION_MAX_KM,
-          excludeIc: entries[entries.length - 1]?.ic,
-          table,
-        }),
-        stepIndex: i,
-      };
+      transition = at('exit', prev, name(prev) || name(step), entries[entries.length - 1]?.ic);
       exits.push(transition);
       onToll = false;
     }
