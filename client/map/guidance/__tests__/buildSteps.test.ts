@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { buildStepsFromOsrm, buildStepsFromValhalla } from '../buildSteps';
+import { localizedInstruction } from '../localizedInstruction';
 
 const step = (over: Record<string, unknown>) => ({
   distance: 500, duration: 30, name: '', ref: '',
@@ -99,5 +100,26 @@ describe('buildStepsFromValhalla', () => {
 
   it.each([null, { legs: [{ shape: 42, maneuvers: [{ type: 1, begin_shape_index: 0 }] }] }, { legs: [{ shape: '@@@', maneuvers: 'x' }] }])('answers %j with no steps', (t) => {
     expect(buildStepsFromValhalla(t)).toEqual([]);
+  });
+});
+
+describe('localizedInstruction', () => {
+  const steps = buildStepsFromOsrm(osrmRoute);
+  it.each([
+    ['en', 1, 'Turn left onto 都道311号 環状八号線'],
+    ['ru', 1, 'Поверните налево на 都道311号 環状八号線'],
+    ['zh', 2, '靠右从東京都・東京IC 入口驶入收费道路'],
+    ['vi', 1, 'Rẽ trái vào 都道311号 環状八号線'],
+    ['en', 0, 'Start on 世田谷通り'],
+    ['vi', 3, 'Bạn đã đến nơi'],
+    ['ja', 2, steps[2]!.jaText],
+    ['uz', 0, steps[0]!.uzText],
+  ] as const)('%s step %i', (lang, index, text) => {
+    expect(localizedInstruction(steps[index]!, lang)).toBe(text);
+  });
+
+  it('starts a sentence with a capital where the script has one', () => {
+    expect(localizedInstruction({ ...steps[1]!, rawRoadName: '' }, 'en')).toBe('Turn left');
+    expect(localizedInstruction(steps[0]!, 'ne')).toContain('यात्रा सुरु');
   });
 });
