@@ -27,7 +27,7 @@ export default {
   forkPlain: 'Ayrilishda {{side}} tomonga yuring',
   endOfRoad: "Yo'l oxirida {{turn}}, {{road}} tomon",
   endOfRoadPlain: "Yo'l oxirida {{turn}}",
-  straight: "{{road}} bo'ylab to'g'riga davom eting",
+  continueStraight: "{{road}} bo'ylab to'g'riga davom eting",
   continueStraightPlain: "To'g'riga davom eting",
   continueTurn: '{{turn}}, {{road}} tomon',
   continueTurnPlain: "{{turn}} va yo'l bo'ylab yuring",
