@@ -38,7 +38,10 @@ let tollKeys: string[] | null = null;
 function knownTollKeys(): string[] {
   if (!tollKeys) {
     const keys = new Set<string>();
-    for (const p of tollTable().prefectures) for (const g of p.tollRoads) for (const k of g.keys) if (k.length >= 4) keys.add(k);
+    // Only keys that name a road: bare area names of toll-road groups (九十九里, 千葉外房) would
+    // also match free roads named after the same area.
+    const roadLike = /(道路|道|高速|線|橋|トンネル|ライン|パイク|バイパス)$/;
+    for (const p of tollTable().prefectures) for (const g of p.tollRoads) for (const k of g.keys) if (k.length >= 4 && roadLike.test(k)) keys.add(k);
     for (const r of NAMED_ROADS) if (r.kind === 'expressway') for (const k of r.keys) keys.add(k);
     tollKeys = [...keys];
   }

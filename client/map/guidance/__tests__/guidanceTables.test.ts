@@ -38,6 +38,8 @@ describe('classifyRoad', () => {
     ['free bypass', '保土ヶ谷バイパス', '', {}, null, null, false],
     ['route 357 without the bay line', '東京湾岸道路', '357', {}, 'national', '357', false],
     ['a name in Cyrillic', 'улица Ленина', '', {}, null, null, false],
+    ['a free road named after a toll road area', '九十九里浜通り', '', {}, null, null, false],
+    ['a toll road known only to the table', '第二京阪道路', '', {}, 'expressway', '高速', true],
   ])('%s', (_name, name, ref, flags, kind, code, isToll) => {
     const r = classifyRoad(name, ref, flags);
     expect([r.shield?.kind ?? null, r.shield?.code ?? null, r.isToll]).toEqual([kind, code, isToll]);
