@@ -202,6 +202,15 @@ describe('fetchRoadIntel', () => {
     expect(init.headers).toEqual({ Authorization: 'OAuth SECRET-TOKEN' });
   });
 
+  it('treats an answer too large to read, or empty, as a failed interpreter', async () => {
+    const huge = `{"elements":[${'0,'.repeat(4_500_000)}0]}`;
+    const answers = [new Response(huge), new Response('')];
+    const t = deps(async () => answers.shift()!);
+    expect(await fetchRoadIntel(t.deps, { centre: { lat: 35.6812, lng: 139.7671 }, vehicle: 'car' })).toEqual(EMPTY_ROAD_INTEL);
+    expect(t.fetch).toHaveBeenCalledTimes(2);
+    expect(t.storage.data.size).toBe(0);
+  });
+
   it('answers empty data for input that is neither a route nor a centre', async () => {
     const t = deps(async () => new Response(SIGNAL_ANSWER));
     expect(await fetchRoadIntel(t.deps, { centre: { lat: Number.NaN, lng: 0 }, vehicle: 'car' })).toEqual(EMPTY_ROAD_INTEL);
