@@ -17,9 +17,9 @@ const out = mkdtempSync(join(tmpdir(), 'tenvo-tolls-bench-'));
 function routePoints() {
   const features = JSON.parse(readFileSync(join(root, 'tools/tolls/data/highway_point.geojson'), 'utf8')).features;
   const along = (road) => features.filter((f) => f.properties.road_name === road).sort((a, b) => a.properties.order - b.properties.order).map((f) => f.geometry.coordinates);
-  // Local legs at both ends: Chiba → Shinjuku → 東京IC, and 西宮 → Kobe.
+  // Local legs at both ends: Chiba → Shinjuku → 東京IC, and 西宮 → Kobe → Kakogawa.
   const head = [[140.1233, 35.6047], [139.7006, 35.6896]];
-  const tail = [[135.1955, 34.6946]];
+  const tail = [[135.1955, 34.6946], [134.9977, 34.6493], [134.8398, 34.7566]];
   const corners = [...head, ...along('東名高速道路'), ...along('名神高速道路'), ...tail];
   const n = 10000;
   const seg = [];
