@@ -49,6 +49,13 @@ describe('buildStepsFromOsrm', () => {
     expect(buildStepsFromOsrm(renamed)).toHaveLength(5);
   });
 
+  it('reads an unknown maneuver type or modifier as a plain turn, and a zero-length leg as nothing', () => {
+    const odd = { legs: [{ steps: [] }, { steps: [step({ name: 'Main St', maneuver: { type: 'teleport', modifier: 'sideways', location: [139.7, 35.6] } })] }] };
+    const [only] = buildStepsFromOsrm(odd);
+    expect(only).toMatchObject({ maneuverType: 'turn', roadName: 'Main St', lat: 35.6, lng: 139.7 });
+    expect(only!.jaText).toContain('Main St');
+  });
+
   it.each([null, {}, { legs: 'x' }, { legs: [{ steps: [{}, { maneuver: { location: ['a', 'b'] } }, 7] }] }])('answers %j with no steps', (route) => {
     expect(buildStepsFromOsrm(route)).toEqual([]);
   });
