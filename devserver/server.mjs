@@ -43,6 +43,7 @@ import { createNotifications } from './routes/notifications.mjs';
 import { handleAiChat } from './routes/aiChat.mjs';
 import { handlePostal, resetPostal } from './routes/postal.mjs';
 import { handleTiles } from './routes/tiles.mjs';
+import { handleOverpass } from './routes/overpass.mjs';
 import { createUpdates } from './routes/updates.mjs';
 import { createScripts, readRule } from './scripting.mjs';
 import { DEFAULT_DEMO_PASSWORD, readSettings } from './settings.mjs';
@@ -411,6 +412,7 @@ export function createDevServer({
       }
       if (handlePostal(req, res, url)) return;
       if (handleTiles(req, res, url)) return;
+      if (await handleOverpass(req, res, url)) return;
       if (url.pathname.startsWith('/svc/')) return sendJson(res, 404, { error: 'Not found' });
 
       const file = (await resolveStatic(staticRoots, url.pathname)) ?? (url.pathname === '/version.json' ? null : await findStatic(staticRoots, '/index.html'));

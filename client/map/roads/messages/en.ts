@@ -1,0 +1,28 @@
+const en = {
+  stopTitle: 'Complete Stop (止まれ · STOP)',
+  stopRule: 'Stop completely before the stop line and check both ways before going on.',
+  giveWayTitle: 'Slow Down / Yield (徐行)',
+  giveWayRule: 'Slow down so that you can stop at once, and give way to traffic on the road ahead.',
+  maxspeedTitle: 'Speed Limit {{n}} km/h (最高速度)',
+  maxspeedRule: 'Do not drive faster than {{n}} km/h from this sign on.',
+  levelCrossingTitle: 'Railway Crossing Ahead (踏切 · Mandatory Stop)',
+  levelCrossingRule: 'Stop before the crossing, look and listen for trains, and cross without shifting gear.',
+  schoolZoneTitle: 'School Zone (スクールゾーン · Watch for Children)',
+  schoolZoneRule: 'Children walk here: keep to 30 km/h and be ready to stop.',
+  crosswalkTitle: 'Pedestrian Crosswalk (横断歩道 · Pedestrians First)',
+  crosswalkRule: 'Stop for anyone crossing or about to cross; pedestrians have priority.',
+  noEntryTitle: 'No Entry for Vehicles (車両進入禁止)',
+  noEntryRule: 'Vehicles may not enter this road from this side.',
+  speedCameraTitle: 'Speed Enforcement Camera (オービス · ORBIS)',
+  speedCameraRule: 'An automatic camera records vehicles over the speed limit.',
+  signalTitle: 'Traffic Signal Intersection (信号機)',
+  signalTitleNamed: 'Signalized Intersection ({{road}})',
+  signalRule: 'Follow the signal; on red, stop before the stop line.',
+  maxheightTitle: 'Height Limit {{v}} m (高さ制限)',
+  maxweightTitle: 'Weight Limit {{v}} t (重量制限)',
+  maxwidthTitle: 'Width Limit {{v}} m (車幅制限)',
+  hgvBanTitle: 'No Heavy Goods Vehicles (大型貨物通行止)',
+  restrictionRule: 'Vehicles above the limit may not pass: take another road.',
+};
+
+export default en;
