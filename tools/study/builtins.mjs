@@ -1,4 +1,4 @@
-// The study subsystem's built-in fallback data (client/study/data/*.json): what the study screen
+// The study subsystem's built-in fallback data (client/study/data/builtin/*.json): what the study screen
 // shows when the files under /data/kanji and /data/kotoba cannot be fetched. Seven interface
 // languages only. The level packs hold the same words, in the same order, as the core units, so a
 // built-in item's id (`v_n4_017`) names the same word as the core file's: a review card can never
@@ -26,7 +26,7 @@ export const CAREER_PACKS = [
 const seven = (values) => Object.fromEntries(CORE_LANGS.map((l) => [l, values[l]]));
 
 export function writeBuiltIns({ root, records, words, kanjidic, allPaths, coreIndex, edict, corpora, jpnRus, russian }) {
-  const dir = join(root, 'client', 'study', 'data');
+  const dir = join(root, 'client', 'study', 'data', 'builtin');
   mkdirSync(dir, { recursive: true });
   const write = (name, value) => writeFileSync(join(dir, name), `${JSON.stringify(value)}\n`);
 
