@@ -85,7 +85,7 @@ export function writeBuiltIns({ root, records, words, kanjidic, allPaths, coreIn
     const sentences = pickExamples(chosen, corpora);
     const readings = readingsOf(sentences.map((s) => s?.ja ?? ''));
     chosen.forEach((w, i) => {
-      const s = sentences[i];
+      const s = readings[i] && !hanOf(readings[i]).length ? sentences[i] : null;
       w.example = s ? s.ja : `「${w.word}」ということばを覚えましょう。`;
       w.exampleReading = s ? readings[i] || s.ja : `「${w.reading}」ということばをおぼえましょう。`;
       w.exampleMeaning = exampleTranslations(w.word, s);

@@ -55,10 +55,14 @@ const sentences = pickExamples(words, corpora);
 const readings = readingsOf(sentences.filter(Boolean).map((s) => s.ja));
 let readingAt = 0;
 words.forEach((w, i) => {
-  const s = sentences[i];
+  let s = sentences[i];
+  const reading = s ? readings[readingAt++] : '';
+  // MeCab leaves words it does not know as written: such a sentence has no full kana reading.
+  if (s && (!reading || hanOf(reading).length)) s = null;
+  sentences[i] = s;
   if (s) {
     w.example = s.ja;
-    w.exampleReading = readings[readingAt++] || toHiragana(s.ja);
+    w.exampleReading = reading;
     w.exampleSource = s.source;
   } else {
     w.example = `「${w.word}」ということばを覚えましょう。`;
