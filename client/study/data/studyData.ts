@@ -344,6 +344,8 @@ export function createStudyData(options: StudyDataOptions) {
     issues: issues as Readable<StudyIssues>,
     loadKanjiLevel, loadAllKanji, findKanji, searchKanji, loadStrokePaths,
     loadKotobaTranslations, loadKotobaUnits, loadVocabList, searchVocab,
+    /** The characters whose stroke paths are kept, least recently drawn first. */
+    cachedStrokeChars: (): string[] => [...pathCache.keys()],
     /** The unit model of the loaded core file, or null. */
     coreUnitModel: () => coreModel?.model ?? null,
   };
