@@ -1,5 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { resolveStudyLanguage, textDirection, pickMeaning, STUDY_LANGUAGE_PICKER_ORDER } from '../data/languages';
+import { canFetchStudyFiles } from '../data/runtimeStudyData';
+import { translationLanguage } from '../data/translationLanguage';
 import { romajiToKana, sameReading, readingKey } from '../data/reading';
 import type { KanjiRecord, VocabItem } from '../data/records';
 import { searchKanjiList, searchVocabList } from '../data/search';
@@ -28,6 +30,23 @@ describe('study languages', () => {
     [{ ja: '聞く', ru: ' ' }, 'ru', '聞く'],
   ])('picks the meaning of %j for %s', (meaning, lang, text) => {
     expect(pickMeaning(meaning, lang)).toBe(text);
+  });
+});
+
+describe('the translation language', () => {
+  it.each([
+    ['a picked language wins', { stored: 'Filipino', clientLanguage: 'ru', languageChosen: true }, 'tl'],
+    ['an unknown stored value counts as unset', { stored: 'klingon-x', clientLanguage: 'ru', languageChosen: false }, 'ru'],
+    ['the interface language when it is not Japanese', { stored: null, clientLanguage: 'vi-VN', languageChosen: false }, 'vi'],
+    ['English for an interface language outside the seven', { stored: null, clientLanguage: 'ko', languageChosen: true }, 'en'],
+    ['Japanese when the learner chose it', { stored: null, clientLanguage: 'ja', languageChosen: true }, 'ja'],
+    ['Uzbek when Japanese is only the default', { stored: null, clientLanguage: 'ja', languageChosen: false }, 'uz'],
+  ])('%s', (_, facts, lang) => {
+    expect(translationLanguage(facts)).toBe(lang);
+  });
+
+  it.each([['http:', true], ['https:', true], ['tenvo:', true], ['file:', false], ['about:', false]])('files can be fetched over %s: %s', (protocol, can) => {
+    expect(canFetchStudyFiles({ protocol })).toBe(can);
   });
 });
 
