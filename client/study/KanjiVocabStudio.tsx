@@ -21,8 +21,8 @@ const t = studyMessages.translate;
 function storedTranslationLanguage(clientLanguage: string): StudyLanguage {
   return translationLanguage({
     stored: localStore.read(TRANSLATION_LANGUAGE_KEY),
-    clientLanguage: localStore.read(STORAGE_KEYS.LANG) ?? clientLanguage,
-    languageChosen: localStore.read(STORAGE_KEYS.LANG_SELECTED) === 'true',
+    clientLanguage,
+    languageChosen: localStore.read(STORAGE_KEYS.LANG) === 'ja' && localStore.read(STORAGE_KEYS.LANG_SELECTED) === 'true',
   });
 }
 
