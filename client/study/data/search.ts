@@ -2,6 +2,7 @@
 // and meaning in any study language. Pure functions over loaded lists.
 import type { KanjiRecord, Localized, VocabItem } from './records';
 import { expandLongVowels, readingKey, romajiToKana, toHiragana } from './reading';
+import { translationEpoch } from './vocabRows';
 
 /** Old form ↔ standard form: a lookup tries the character as given and its variant. */
 export const VARIANTS: Readonly<Record<string, string>> = { 叱: '𠮟', '𠮟': '叱', 填: '塡', 塡: '填', 剥: '剝', 剝: '剥', 頬: '頰', 頰: '頬', 曾: '曽', 曽: '曾' };
@@ -17,6 +18,8 @@ interface QueryForms {
   readonly kana: string;
   readonly expanded: string;
   readonly kanji: ReadonlySet<string>;
+  /** The distinct forms above and the query's kanji: a text holding none of them cannot match. */
+  readonly needles: readonly string[];
 }
 
 /** The forms a query is matched in; null for a blank query, which matches nothing. */
@@ -35,7 +38,9 @@ export function queryForms(query: string): QueryForms | null {
     const v = variantOf(c);
     if (v) kanji.add(v);
   }
-  return { raw, lower, normal, reading, kana: /[a-z]/.test(kana) ? '' : kana, expanded, kanji };
+  const kanaForm = /[a-z]/.test(kana) ? '' : kana;
+  const needles = [...new Set([raw, lower, normal, reading, kanaForm, expanded, ...kanji])].filter(Boolean);
+  return { raw, lower, normal, reading, kana: kanaForm, expanded, kanji, needles };
 }
 
 /** Lower case, typographic apostrophes and primes folded to "'", spaces collapsed. */
@@ -56,51 +61,108 @@ function keysOf(reading: string): Keys {
   return keys;
 }
 
-const normalCache = new WeakMap<Localized, Map<string, string>>();
-function normalMeanings(meaning: Localized): Map<string, string> {
-  let out = normalCache.get(meaning);
-  if (!out) {
-    out = new Map();
-    for (const [code, text] of Object.entries(meaning)) if (text) out.set(code, normalise(text));
-    normalCache.set(meaning, out);
+/** Meanings prepared for matching: normalised per language, and all of them joined. */
+interface MeaningIndex {
+  readonly byLang: ReadonlyMap<string, string>;
+  readonly joined: string;
+  readonly epoch: number;
+}
+const SEPARATOR = '\u0001';
+const meaningCache = new WeakMap<Localized, MeaningIndex>();
+function meaningIndex(meaning: Localized): MeaningIndex {
+  let index = meaningCache.get(meaning);
+  // Translation tables merged into vocabulary items after the index was made: make it again.
+  if (!index || index.epoch !== translationEpoch()) {
+    const byLang = new Map<string, string>();
+    for (const [code, text] of Object.entries(meaning)) if (text) byLang.set(code, normalise(text));
+    index = { byLang, joined: [...byLang.values()].join(SEPARATOR), epoch: translationEpoch() };
+    meaningCache.set(meaning, index);
   }
-  return out;
+  return index;
 }
 
-/** 2 for a meaning in the learner's language that starts with the query, 1 for one holding it. */
-function meaningMatch(meaning: Localized, lang: string, n: string): { own: 0 | 1 | 2; other: boolean } {
-  const all = normalMeanings(meaning);
-  const own = all.get(lang);
-  const ownScore = own === undefined || !own.includes(n) ? 0 : own.startsWith(n) ? 2 : 1;
-  let other = false;
-  if (!ownScore) for (const [code, text] of all) if (code !== lang && text.includes(n)) { other = true; break; }
-  return { own: ownScore, other };
+/**
+ * 2 for a meaning in the learner's language that starts with the query, 1 for one holding it,
+ * -1 for a meaning in another language holding it, 0 for none.
+ */
+function meaningMatch(meaning: Localized, lang: string, n: string): number {
+  const index = meaningIndex(meaning);
+  const own = index.byLang.get(lang);
+  if (own !== undefined && own.includes(n)) return own.startsWith(n) ? 2 : 1;
+  // The learner's own meaning did not hold the query, so a hit in the joined texts is another's.
+  return index.joined.includes(n) ? -1 : 0;
 }
 
 function vocabScore(item: VocabItem, q: QueryForms, lang: string): number {
   if (item.word === q.raw) return 100;
   if (item.word.includes(q.raw)) return 90;
   const { key, expanded } = keysOf(item.reading);
-  if (key && ((q.reading && key === q.reading) || (q.expanded && expanded === q.expanded))) return 88;
-  if (key && ((q.reading && key.startsWith(q.reading)) || (q.expanded && expanded.startsWith(q.expanded)))) return 80;
-  if (key && ((q.reading && key.includes(q.reading)) || (q.kana && key.includes(q.kana)) || (q.expanded && expanded.includes(q.expanded)))) return 72;
+  if (key) {
+    if ((q.reading && key === q.reading) || (q.expanded && expanded === q.expanded)) return 88;
+    if ((q.reading && key.startsWith(q.reading)) || (q.expanded && expanded.startsWith(q.expanded))) return 80;
+    if ((q.reading && key.includes(q.reading)) || (q.kana && key.includes(q.kana)) || (q.expanded && expanded.includes(q.expanded))) return 72;
+  }
   const m = meaningMatch(item.meaning, lang, q.normal);
-  if (m.own) return m.own === 2 ? 78 : 68;
-  if (m.other) return 58;
+  if (m > 0) return m === 2 ? 78 : 68;
+  if (m < 0) return 58;
   if (item.exampleJa.includes(q.raw)) return 45;
   return 0;
 }
 
-const ranked = <T>(items: readonly T[], score: (item: T) => number): T[] => items
-  .map((item, order) => ({ item, order, score: score(item) }))
-  .filter((s) => s.score > 0)
-  .sort((a, b) => b.score - a.score || a.order - b.order)
-  .map((s) => s.item);
+/**
+ * Every text an item can match in, joined: an item whose haystack holds none of the query's
+ * forms cannot score, so most items are passed over with a few substring tests.
+ */
+const haystackCache = new WeakMap<readonly object[], { readonly epoch: number; readonly texts: readonly string[] }>();
+function haystacks<T extends object>(items: readonly T[], texts: (item: T) => string[]): readonly string[] {
+  let cached = haystackCache.get(items);
+  if (!cached || cached.epoch !== translationEpoch()) {
+    cached = { epoch: translationEpoch(), texts: items.map((item) => texts(item).join(SEPARATOR)) };
+    haystackCache.set(items, cached);
+  }
+  return cached.texts;
+}
+
+function mayMatch(haystack: string, q: QueryForms): boolean {
+  for (const needle of q.needles) if (haystack.includes(needle)) return true;
+  return false;
+}
+
+function ranked<T extends object>(items: readonly T[], q: QueryForms, texts: (item: T) => string[], score: (item: T) => number, keep?: (item: T) => boolean): T[] {
+  const hay = haystacks(items, texts);
+  const hits: { item: T; order: number; score: number }[] = [];
+  for (let order = 0; order < items.length; order++) {
+    if (!mayMatch(hay[order]!, q)) continue;
+    const item = items[order]!;
+    if (keep && !keep(item)) continue;
+    const value = score(item);
+    if (value > 0) hits.push({ item, order, score: value });
+  }
+  return hits.sort((a, b) => b.score - a.score || a.order - b.order).map((h) => h.item);
+}
+
+const vocabTexts = (item: VocabItem): string[] => {
+  const { key, expanded } = keysOf(item.reading);
+  return [item.word, key, expanded, meaningIndex(item.meaning).joined, item.exampleJa];
+};
+
+const kanjiTexts = (record: KanjiRecord): string[] => {
+  const texts = [record.char, variantOf(record.char) ?? '', meaningIndex(record.meaning).joined];
+  for (const reading of [...record.onyomi, ...record.kunyomi]) {
+    const { key, expanded } = keysOf(reading);
+    texts.push(key, expanded);
+  }
+  for (const example of record.examples) {
+    const { key, expanded } = keysOf(example.reading);
+    texts.push(example.word, key, expanded, meaningIndex(example.meaning).joined);
+  }
+  return texts;
+};
 
 /** Vocabulary ranked by how well it matches; an empty query matches nothing. */
 export function searchVocabList(items: readonly VocabItem[], query: string, lang: string): VocabItem[] {
   const q = queryForms(query);
-  return q ? ranked(items, (item) => vocabScore(item, q, lang)) : [];
+  return q ? ranked(items, q, vocabTexts, (item) => vocabScore(item, q, lang)) : [];
 }
 
 export interface KanjiFilters {
@@ -121,16 +183,17 @@ function strokeRange(filters: KanjiFilters): [number, number] | null {
 }
 
 function kanjiScore(record: KanjiRecord, q: QueryForms, lang: string): number {
-  const variant = variantOf(record.char);
-  if (record.char === q.lower || variant === q.lower) return 100;
+  if (record.char === q.lower || variantOf(record.char) === q.lower) return 100;
   if (q.kanji.has(record.char)) return 95;
-  for (const reading of [...record.onyomi, ...record.kunyomi]) {
-    const { key, expanded } = keysOf(reading);
-    if (!key) continue;
-    if ((q.reading && key === q.reading) || (q.expanded && expanded === q.expanded)) return 90;
-    if (q.kana && key === q.kana) return 88;
-    if ((q.reading && key.startsWith(q.reading)) || (q.expanded && expanded.startsWith(q.expanded))) return 76;
-    if (q.kana && key.includes(q.kana)) return 68;
+  for (const readings of [record.onyomi, record.kunyomi]) {
+    for (const reading of readings) {
+      const { key, expanded } = keysOf(reading);
+      if (!key) continue;
+      if ((q.reading && key === q.reading) || (q.expanded && expanded === q.expanded)) return 90;
+      if (q.kana && key === q.kana) return 88;
+      if ((q.reading && key.startsWith(q.reading)) || (q.expanded && expanded.startsWith(q.expanded))) return 76;
+      if (q.kana && key.includes(q.kana)) return 68;
+    }
   }
   for (const example of record.examples) {
     if (example.word.includes(q.lower)) return 85;
@@ -138,11 +201,9 @@ function kanjiScore(record: KanjiRecord, q: QueryForms, lang: string): number {
     if ((q.reading && key.includes(q.reading)) || (q.expanded && expanded.includes(q.expanded))) return 72;
   }
   const m = meaningMatch(record.meaning, lang, q.normal);
-  if (m.own) return m.own === 2 ? 82 : 70;
-  if (m.other) return 60;
-  for (const example of record.examples) {
-    for (const text of normalMeanings(example.meaning).values()) if (text.includes(q.normal)) return 50;
-  }
+  if (m > 0) return m === 2 ? 82 : 70;
+  if (m < 0) return 60;
+  for (const example of record.examples) if (meaningIndex(example.meaning).joined.includes(q.normal)) return 50;
   return 0;
 }
 
@@ -153,10 +214,10 @@ function kanjiScore(record: KanjiRecord, q: QueryForms, lang: string): number {
 export function searchKanjiList(records: readonly KanjiRecord[], query: string, lang: string, filters: KanjiFilters = {}): KanjiRecord[] {
   const range = strokeRange(filters);
   const radical = filters.radical?.trim() || null;
-  const filtered = range || radical
-    ? records.filter((r) => (!range || (r.strokes >= range[0] && r.strokes <= range[1])) && (!radical || r.radicals.includes(radical)))
-    : records;
+  const keep = range || radical
+    ? (r: KanjiRecord) => (!range || (r.strokes >= range[0] && r.strokes <= range[1])) && (!radical || r.radicals.includes(radical))
+    : undefined;
   const q = queryForms(query);
-  if (!q) return range || radical ? [...filtered] : [];
-  return ranked(filtered, (r) => kanjiScore(r, q, lang));
+  if (!q) return keep ? records.filter(keep) : [];
+  return ranked(records, q, kanjiTexts, (r) => kanjiScore(r, q, lang), keep);
 }

@@ -301,7 +301,10 @@ export function createStudyData(options: StudyDataOptions) {
     if (!isLevelKey(key)) return [];
     const d = resolveStudyLanguage(lang, 'uz');
     if (fetchImpl) {
-      const [parsed] = await Promise.all([loadCoreUnits(), loadKotobaTranslations(d), d === 'en' ? null : loadKotobaTranslations('en')]);
+      // English only stands in where the language's table lacks an entry: it is merged in when
+      // it arrives and does not hold up the first unit.
+      if (d !== 'en') void loadKotobaTranslations('en');
+      const [parsed] = await Promise.all([loadCoreUnits(), loadKotobaTranslations(d)]);
       if (parsed) return parsed.model.unitsByLevel[key];
     }
     return (await unitsFromBuiltIns())[key];

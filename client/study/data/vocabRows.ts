@@ -54,8 +54,13 @@ export function parseCoreUnits(data: unknown): ParsedUnits | null {
   return { model: unitModel(unitsByLevel), skipped };
 }
 
+let merges = 0;
+/** Counts the merges of translation tables, so prepared search texts know when they are stale. */
+export const translationEpoch = (): number => merges;
+
 /** Puts a language's rows [meaning, example translation] into the items they name. */
 export function mergeTranslations(items: Iterable<VocabItem>, lang: string, table: Readonly<Record<string, unknown>>): void {
+  merges++;
   for (const item of items as Iterable<MutableItem>) {
     const row = table[item.id];
     if (!Array.isArray(row)) continue;
