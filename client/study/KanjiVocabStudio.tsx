@@ -45,6 +45,7 @@ export default function KanjiVocabStudio({ params: studio, onClose }: OverlayPro
   const [lang, setLang] = useState<StudyLanguage>(() => storedTranslationLanguage(clientLanguage));
   const [query, setQuery] = useState(studio.query ?? '');
   const [char, setChar] = useState(studio.char);
+  const [pickerUsed, setPickerUsed] = useState(false);
   const pickLanguage = (code: StudyLanguage) => {
     localStore.write(TRANSLATION_LANGUAGE_KEY, code);
     setLang(code);
@@ -64,8 +65,12 @@ export default function KanjiVocabStudio({ params: studio, onClose }: OverlayPro
         </div>
         <label>
           {t('studyTranslationLanguage')}{' '}
-          <select value={lang} data-testid="studio-language" onChange={(e) => pickLanguage((e.currentTarget as HTMLSelectElement).value as StudyLanguage)}>
-            {STUDY_LANGUAGE_PICKER_ORDER.map((l) => <option key={l.code} value={l.code}>{l.flag} {l.label}</option>)}
+          <select
+            value={lang} data-testid="studio-language" onFocus={() => setPickerUsed(true)} onPointerDown={() => setPickerUsed(true)}
+            onChange={(e) => pickLanguage((e.currentTarget as HTMLSelectElement).value as StudyLanguage)}
+          >
+            {/* The other languages' names need fonts of their scripts: listed once the picker is used. */}
+            {STUDY_LANGUAGE_PICKER_ORDER.filter((l) => pickerUsed || l.code === lang).map((l) => <option key={l.code} value={l.code}>{l.flag} {l.label}</option>)}
           </select>
         </label>
         <input

@@ -95,7 +95,7 @@ function formsOf(word, pos) {
   return forms;
 }
 
-/** The shortest fitting corpus sentence for each word, TALPCo first (it has more languages). */
+/** A short fitting corpus sentence for each word (TALPCo's first: it has more languages). */
 export function pickExamples(words, corpora) {
   const byChar = new Map();
   corpora.forEach((s, i) => {
@@ -118,7 +118,10 @@ export function pickExamples(words, corpora) {
         return next !== undefined && HIRAGANA.test(next);
       });
       if (!fits.length) continue;
-      const best = fits.reduce((a, b) => ((used.get(a) ?? 0) <= (used.get(b) ?? 0) ? a : b));
+      // The least used sentence, the shortest of those, TALPCo's ahead unless much longer (it
+      // has translations in more languages): examples stay varied and short.
+      const rank = (i) => (used.get(i) ?? 0) * 1000 + corpora[i].ja.length - (corpora[i].source === 'talpco' ? 8 : 0);
+      const best = fits.reduce((a, b) => (rank(a) <= rank(b) ? a : b));
       used.set(best, (used.get(best) ?? 0) + 1);
       return corpora[best];
     }

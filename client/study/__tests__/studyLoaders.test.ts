@@ -132,9 +132,12 @@ describe('stroke paths', () => {
 
 describe('loading vocabulary', () => {
   it('builds units from the core file with the language and English merged in', async () => {
-    const { study } = studyWith();
+    const { study, calls } = studyWith();
     const units = await study.loadKotobaUnits('N5', { lang: 'ru' });
     expect(units.map((u) => [u.unitKey, u.totalWords])).toEqual([['n5_01', 3], ['n5_02', 1]]);
+    // The Russian table lacks words, so English is fetched beside it and merged into the same items.
+    await study.loadKotobaTranslations('en');
+    expect(calls.get('/data/kotoba/i18n_en.json')).toBe(1);
     const [hear] = units[0]!.items;
     expect(hear).toMatchObject({
       id: 'v_n5_001', pack: 'N5', jlpt: 'N5', word: '聞く', reading: 'きく', pos: 'verb', verbClass: 'godan', pitchDownstep: 0,
@@ -158,6 +161,14 @@ describe('loading vocabulary', () => {
     expect(study.issues.get()).toMatchObject({ usingBuiltIn: true, missingFiles: ['core_units.json'] });
     files['/data/kotoba/core_units.json'] = JSON.stringify(CORE_UNITS);
     expect((await study.loadKotobaUnits('N5', { lang: 'en' }))[0]!.items[0]!.word).toBe('聞く');
+  });
+
+  it('leaves English unfetched when the language’s table covers every word of the level', async () => {
+    const complete = { v_n5_001: ['eshitmoq', 'Musiqa tinglayman.'], v_n5_002: ['tinglovchi', 'Bu tinglovchi.'], v_n5_003: ['ta’sir qilmoq', 'Dori ta’sir qiladi.'], v_n5_005: ['pivo', 'Pivo ichaman.'] };
+    const { study, calls } = studyWith({ '/data/kotoba/i18n_uz.json': JSON.stringify(complete) });
+    const units = await study.loadKotobaUnits('N5', { lang: 'uz' });
+    expect(units[0]!.items[0]!.meaning.uz).toBe('eshitmoq');
+    expect(calls.has('/data/kotoba/i18n_en.json')).toBe(false);
   });
 
   it('shares one fetch between concurrent requests for a translation table and retries a failed one', async () => {

@@ -301,11 +301,14 @@ export function createStudyData(options: StudyDataOptions) {
     if (!isLevelKey(key)) return [];
     const d = resolveStudyLanguage(lang, 'uz');
     if (fetchImpl) {
-      // English only stands in where the language's table lacks an entry: it is merged in when
-      // it arrives and does not hold up the first unit.
-      if (d !== 'en') void loadKotobaTranslations('en');
       const [parsed] = await Promise.all([loadCoreUnits(), loadKotobaTranslations(d)]);
-      if (parsed) return parsed.model.unitsByLevel[key];
+      if (parsed) {
+        const units = parsed.model.unitsByLevel[key];
+        // English stands in where the language's table lacks a word: fetched only then, and
+        // merged in when it arrives without holding up the unit.
+        if (d !== 'en' && units.some((u) => u.items.some((i) => !i.meaning[d] || !i.exampleMeaning[d]))) void loadKotobaTranslations('en');
+        return units;
+      }
     }
     return (await unitsFromBuiltIns())[key];
   }
