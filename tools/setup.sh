@@ -15,6 +15,7 @@ debian_packages=(
   python3 make g++
   enamdict  # readings of station names for tools/places (the generator only)
   kanjidic-xml edict dict-freedict-jpn-rus mecab mecab-ipadic-utf8  # tools/study (the generator only)
+  open-jtalk open-jtalk-mecab-naist-jdic espeak-ng sox lame  # tools/study/audio.mjs (the generator only)
   fonttools python3-munkres  # pyftsubset for tools/fonts/make-fonts.sh (the generator only; munkres spares scipy)
 )
 

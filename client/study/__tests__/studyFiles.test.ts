@@ -151,3 +151,35 @@ describe('vocabulary files', () => {
     }
   });
 });
+
+describe('audio files', () => {
+  interface Clip { startMs: number; endMs: number; durationMs: number }
+  const manifest = read<{ basePath: string; format: { codec: string; gapMs: number }; units: Record<string, { unitId: string; wordCount: number; idx: string; langs: string[]; files: Record<string, string> }> }>('assets/audio/kotoba/manifest.json');
+
+  it('index every clip of the units with audio, in unit order, inside their files', () => {
+    expect(Object.keys(manifest.units)).toEqual(['n5_01', 'n2_01']);
+    for (const [unitKey, unit] of Object.entries(manifest.units)) {
+      const level = unitKey.slice(0, 2).toUpperCase();
+      const ids = coreUnits.levels[level]!.find((u) => u[1] === unitKey)![2].map((w) => w[0]);
+      expect(unit.wordCount).toBe(ids.length);
+      expect(unit.langs).toEqual(expect.arrayContaining(['ja', 'en']));
+      const index = read<{ unitId: string; gapMs: number; clips: Record<string, Record<string, Clip>>; tracks: Record<string, { file: string; durationMs: number; clips: Record<string, [number, number]> }> }>(`assets${unit.idx}`);
+      expect(index.unitId).toBe(unit.unitId);
+      for (const lang of unit.langs) {
+        const keys = lang === 'ja' ? ids.flatMap((id) => [`${id}:w`, `${id}:e`]) : ids.map((id) => `${id}:m`);
+        expect(Object.keys(index.clips[lang]!), `${unitKey} ${lang}`).toEqual(keys);
+        const clips = keys.map((k) => index.clips[lang]![k]!);
+        clips.forEach((clip, i) => {
+          expect(clip.endMs - clip.startMs).toBe(clip.durationMs);
+          expect(clip.durationMs).toBeGreaterThan(0);
+          if (i) expect(clip.startMs - clips[i - 1]!.endMs).toBe(index.gapMs);
+        });
+        const track = index.tracks[lang]!;
+        expect(track.file).toBe(unit.files[lang]);
+        expect(clips.at(-1)!.endMs).toBe(track.durationMs);
+        expect(readFileSync(join(root, 'assets', track.file)).length).toBeGreaterThan(1000);
+      }
+    }
+  });
+});
+
