@@ -1,27 +1,22 @@
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { here } from './sources.mjs';
+
 // Texts written by the project where no source holds them: sentence templates in the fifteen
 // study languages and the names of the components that are not kanji of their own.
 
 export const STUDY_LANGS = ['ja', 'uz', 'en', 'ru', 'zh', 'vi', 'ne', 'tl', 'id', 'my', 'si', 'hi', 'bn', 'ur', 'pt'];
 export const CORE_LANGS = ['ja', 'uz', 'en', 'ru', 'zh', 'vi', 'ne'];
 
-/** Mnemonic of a kanji from its first component C (named N), an example word W, meaning M, S strokes. */
-export const MNEMONIC = {
-  en: (c, n, w, m, s) => `Connect radical ${c} (${n}) and ${w} to lock in "${m}" (${s} strokes).`,
-  ja: (c, n, w, m, s) => `部首「${c}（${n}）」と用例「${w}」から「${m}」を覚えよう（${s}画）。`,
-  uz: (c, n, w, m, s) => `${c} (${n}) radikalini ${w} so‘zi bilan bog‘lab, "${m}" ma’nosini yodlang (${s} chiziq).`,
-  ru: (c, n, w, m, s) => `Свяжите ключ ${c} (${n}) со словом ${w}, чтобы запомнить «${m}» (черт: ${s}).`,
-  zh: (c, n, w, m, s) => `把部首${c}（${n}）和${w}联系起来，记住“${m}”（${s}画）。`,
-  vi: (c, n, w, m, s) => `Nối bộ ${c} (${n}) với từ ${w} để nhớ "${m}" (${s} nét).`,
-  ne: (c, n, w, m, s) => `मूल ${c} (${n}) र ${w} जोडेर "${m}" सम्झनुहोस् (${s} रेखा)।`,
-  tl: (c, n, w, m, s) => `Iugnay ang radikal na ${c} (${n}) at ang ${w} para matandaan ang "${m}" (${s} guhit).`,
-  id: (c, n, w, m, s) => `Hubungkan radikal ${c} (${n}) dengan ${w} untuk mengingat "${m}" (${s} goresan).`,
-  my: (c, n, w, m, s) => `${c} (${n}) ကို ${w} နှင့် ဆက်စပ်ပြီး "${m}" ကို မှတ်ပါ (ရေးချက် ${s})။`,
-  si: (c, n, w, m, s) => `${c} (${n}) මූලය ${w} සමඟ සම්බන්ධ කර "${m}" මතක තබා ගන්න (ඉරි ${s}).`,
-  hi: (c, n, w, m, s) => `मूल ${c} (${n}) और ${w} को जोड़कर "${m}" याद करें (${s} रेखाएँ)।`,
-  bn: (c, n, w, m, s) => `মূল ${c} (${n}) আর ${w} মিলিয়ে "${m}" মনে রাখুন (${s}টি রেখা)।`,
-  ur: (c, n, w, m, s) => `جز ${c} (${n}) کو ${w} سے جوڑ کر "${m}" یاد کریں (${s} لکیریں)۔`,
-  pt: (c, n, w, m, s) => `Ligue o radical ${c} (${n}) a ${w} para fixar "${m}" (${s} traços).`,
-};
+/**
+ * Mnemonic of a kanji from its first component C (named N), an example word W, meaning M, S
+ * strokes. The templates live with the client, which fills them in the same way for its
+ * built-in rows.
+ */
+const TEMPLATES = JSON.parse(readFileSync(join(here, '..', '..', 'client', 'study', 'data', 'mnemonicTemplates.json'), 'utf8'));
+export const MNEMONIC = Object.fromEntries(Object.entries(TEMPLATES).map(([lang, template]) => [
+  lang, (c, n, w, m, s) => template.replace(/\{([cnwms])\}/g, (_, k) => String({ c, n, w, m, s }[k])),
+]));
 
 /** The example used where no corpus sentence holds the word: "Let's learn the word W." */
 export const TEMPLATE_EXAMPLE = {

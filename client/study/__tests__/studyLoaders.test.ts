@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { pickMeaning } from '../data/languages';
 import { createStudyData, PATH_CACHE_SIZE } from '../data/studyData';
 import { fallbackUnitSizes } from '../data/vocabRows';
+import { kanjiFromCompactRow } from '../data/kanjiRows';
 import { CORE_INDEX, CORE_UNITS, fakeBuiltIns, fakeFetch, intactFiles, type Served } from './fixtures';
 
 function studyWith(change: Record<string, Served | undefined> = {}, { canFetch = true } = {}) {
@@ -198,3 +199,23 @@ describe('loading vocabulary', () => {
     expect(fallbackUnitSizes(n)).toEqual(sizes);
   });
 });
+
+describe('built-in compact kanji rows', () => {
+  const row = ['明', 8, '日,月', 'メイ,ミョウ', 'あか.るい,あ.ける', 'あかるい', 'yorug‘', 'bright / tomorrow', 'светлый', '明亮', 'SÁNG', 'उज्यालो',
+    '明日', 'あした', 'あした', 'ertaga', 'tomorrow', 'завтра', '明天', 'ngày mai', 'भोलि'];
+
+  it('builds the record with its mnemonic in each interface language and one example', () => {
+    const record = kanjiFromCompactRow(row, 41, 'N4', { 日: { en: 'sun', ja: 'ひ' } })!;
+    expect(record).toMatchObject({ id: 'k_n4_0042', char: '明', level: 'N4', strokes: 8, radicals: ['日', '月'], onyomi: ['メイ', 'ミョウ'] });
+    expect(record.mnemonic.en).toBe('Connect radical 日 (sun) and 明日 to lock in "bright / tomorrow" (8 strokes).');
+    expect(record.mnemonic.ja).toBe('部首「日（ひ）」と用例「明日」から「あかるい」を覚えよう（8画）。');
+    // A language without a component name uses the English one.
+    expect(record.mnemonic.ru).toContain('日 (sun)');
+    expect(record.examples).toEqual([{ word: '明日', reading: 'あした', meaning: expect.objectContaining({ en: 'tomorrow', vi: 'ngày mai' }) }]);
+  });
+
+  it.each([['too few fields', row.slice(0, 20)], ['no character', ['', ...row.slice(1)]], ['not a row', '明']])('skips a row with %s', (_, bad) => {
+    expect(kanjiFromCompactRow(bad, 0, 'N4', {})).toBeNull();
+  });
+});
+

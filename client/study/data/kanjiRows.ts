@@ -3,6 +3,7 @@
 // shape are skipped and counted, never guessed at.
 import type { KanjiRecord, LevelKey, Localized } from './records';
 import { INTERFACE_STUDY_LANGUAGES, type StudyLanguage } from './languages';
+import MNEMONIC_TEMPLATES from './mnemonicTemplates.json';
 
 export type TranslationRow = readonly string[];
 export type TranslationTable = Readonly<Record<string, TranslationRow>>;
@@ -71,33 +72,17 @@ export function kanjiFromCoreRows(rows: unknown, level: LevelKey, lang: StudyLan
 
 // ---- the built-in catalogue ------------------------------------------------------------------
 
-export interface CatalogueRecord {
-  readonly id: string;
-  readonly char: string;
-  readonly strokes: number;
-  readonly radicals: readonly string[];
-  readonly onyomi: readonly string[];
-  readonly kunyomi: readonly string[];
-  readonly meaning: Localized;
-  readonly mnemonic: Localized;
-  readonly examples: readonly { word: string; reading: string; meaning: Localized }[];
-}
+/** A complete built-in record: a kanji record before its level and paths are set. */
+export type CatalogueRecord = Omit<KanjiRecord, 'jlpt' | 'level' | 'paths'>;
 
 /** A compact row of 21 fields: char, strokes, components, on, kun, 7 meanings, word, reading, 7 glosses. */
 export type CompactKanjiRow = readonly (string | number)[];
 export type ComponentNames = Readonly<Record<string, Localized>>;
 
-type Template = (c: string, n: string, w: string, m: string, s: number) => string;
-/** The mnemonic of a compact row, in the seven interface languages. */
-export const MNEMONIC_TEMPLATES: Readonly<Record<(typeof INTERFACE_STUDY_LANGUAGES)[number], Template>> = {
-  en: (c, n, w, m, s) => `Connect radical ${c} (${n}) and ${w} to lock in "${m}" (${s} strokes).`,
-  ja: (c, n, w, m, s) => `部首「${c}（${n}）」と用例「${w}」から「${m}」を覚えよう（${s}画）。`,
-  uz: (c, n, w, m, s) => `${c} (${n}) radikalini ${w} so‘zi bilan bog‘lab, "${m}" ma’nosini yodlang (${s} chiziq).`,
-  ru: (c, n, w, m, s) => `Свяжите ключ ${c} (${n}) со словом ${w}, чтобы запомнить «${m}» (черт: ${s}).`,
-  zh: (c, n, w, m, s) => `把部首${c}（${n}）和${w}联系起来，记住“${m}”（${s}画）。`,
-  vi: (c, n, w, m, s) => `Nối bộ ${c} (${n}) với từ ${w} để nhớ "${m}" (${s} nét).`,
-  ne: (c, n, w, m, s) => `मूल ${c} (${n}) र ${w} जोडेर "${m}" सम्झनुहोस् (${s} रेखा)।`,
-};
+/** Fills a mnemonic template: first component C, its name N, example word W, meaning M, S strokes. */
+export function fillMnemonic(template: string, parts: { c: string; n: string; w: string; m: string; s: number }): string {
+  return template.replace(/\{([cnwms])\}/g, (_, k: keyof typeof parts) => String(parts[k]));
+}
 
 export function kanjiFromCompactRow(row: unknown, index: number, level: LevelKey, names: ComponentNames): KanjiRecord | null {
   if (!Array.isArray(row) || row.length < 21) return null;
@@ -116,7 +101,7 @@ export function kanjiFromCompactRow(row: unknown, index: number, level: LevelKey
     const m = str(row[5 + i]);
     if (!m) return;
     meaning[lang] = m;
-    mnemonic[lang] = MNEMONIC_TEMPLATES[lang](first, names[first]?.[lang] || names[first]?.en || first, word, m, strokes);
+    mnemonic[lang] = fillMnemonic((MNEMONIC_TEMPLATES as Record<string, string>)[lang]!, { c: first, n: names[first]?.[lang] || names[first]?.en || first, w: word, m, s: strokes });
     exampleMeaning[lang] = str(row[14 + i]) || m;
   });
   return {
