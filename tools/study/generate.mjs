@@ -227,6 +227,13 @@ writeJson(join(kanjiDir, 'ATTRIBUTION.json'), {
   trademarkNotice: JLPT_NOTICE,
 }, true);
 
+// School grade groups (KANJIDIC2 grades 1–6, 8 for junior high, 9 and 10 for the name kanji).
+const GROUP_GRADES = { G1: [1], G2: [2], G3: [3], G4: [4], G5: [5], G6: [6], JH: [8], JINMEIYO: [9, 10] };
+const groups = Object.fromEntries(Object.entries(GROUP_GRADES).map(([key, grades]) => [key,
+  [...kanjidic.values()].filter((k) => grades.includes(k.grade)).map((k) => k.char).sort((a, b) => a.codePointAt(0) - b.codePointAt(0)).join('')]));
+writeFileSync(join(root, 'client', 'study', 'data', 'kanjiGroups.json'), `${JSON.stringify(groups, null, 1)}\n`);
+console.log(`groups: ${Object.entries(groups).map(([k, v]) => `${k} ${[...v].length}`).join(', ')}`);
+
 const { careerCounts } = writeBuiltIns({ root, records, words, kanjidic, allPaths, coreIndex, edict, corpora, jpnRus, russian });
 console.log(`career packs: ${JSON.stringify(careerCounts)}`);
 

@@ -97,7 +97,7 @@ const BUILT_IN_N5: CatalogueRecord[] = [{
 }];
 const builtInRecord = (char: string, level: 'N4' | 'N3' | 'N2' | 'N1'): KanjiRecord => ({
   id: `k_${level.toLowerCase()}_0001`, char, jlpt: level, level, strokes: 8, radicals: [char], onyomi: [], kunyomi: [],
-  meaning: seven(`${char} (built-in)`), mnemonic: seven('m'), examples: [], paths: null,
+  meaning: seven(`${char} (built-in)`), mnemonic: seven('m'), examples: [], paths: null, grade: null, gradeKey: null, kanken: null,
 });
 const packRow = (word: string, reading: string, en: string) => [word, reading, 'noun', '', 0, word, en, en, en, en, en, en, `${word}です。`, `${reading}です。`, en, en, en, en, en, en];
 export const BUILT_IN_PACKS: Record<string, PackDefinition> = {

@@ -3,6 +3,7 @@ import { pickMeaning } from '../data/languages';
 import { createStudyData, PATH_CACHE_SIZE } from '../data/studyData';
 import { fallbackUnitSizes } from '../data/vocabRows';
 import { kanjiFromCompactRow } from '../data/kanjiRows';
+import { kankenOf } from '../data/kanjiGroups';
 import { CORE_INDEX, CORE_UNITS, fakeBuiltIns, fakeFetch, intactFiles, type Served } from './fixtures';
 
 function studyWith(change: Record<string, Served | undefined> = {}, { canFetch = true } = {}) {
@@ -88,6 +89,27 @@ describe('loading a kanji level', () => {
     await study.loadKanjiLevel('N5', 'ru');
     await study.loadKanjiLevel('N4', 'ru');
     expect(calls.get('/data/kanji/i18n_ru.json')).toBe(1);
+  });
+
+  it('gives each record its school grade, group and kanji-test level, and lists a group from every level', async () => {
+    const { study } = studyWith();
+    const grades = (await study.loadAllKanji('en')).map((r) => [r.char, r.grade, r.gradeKey, r.kanken]);
+    expect(grades).toEqual([['日', 1, 'G1', '10級'], ['聞', 2, 'G2', '9級'], ['本', 1, 'G1', '10級'], ['頰', 8, 'JH', '4級']]);
+    expect(chars(await study.loadKanjiGroup('g1', 'en'))).toBe('日本');
+    expect(chars(await study.searchKanji('', { gradeKey: 'JH', strokes: { min: 1 }, lang: 'en' }))).toBe('頰');
+    expect(await study.loadKanjiGroup('G7', 'en')).toEqual([]);
+  });
+
+  it.each([
+    [3, '海', 'N5', '8級'], [8, '猫', 'N4', '4級'], [8, '猫', 'N3', '3級'], [8, '猫', 'N2', '準2級'], [8, '猫', 'N1', '2級'],
+    [8, '丼', null, '2級'], [8, '頬', null, '2級'], [8, '猫', null, '3級'], [9, '亮', null, '準1級'], [null, '猫', 'N5', null],
+  ])('kanken of grade %s %s at %s is %s', (grade, char, level, kanken) => {
+    expect(kankenOf(grade, char, level as 'N5' | null)).toBe(kanken);
+  });
+
+  it('answers a minimal record for a name kanji outside the study set', async () => {
+    const { study } = studyWith();
+    expect(await study.findKanji('亮', 'en')).toMatchObject({ id: 'jin_亮', level: 'JINMEIYO', grade: 9, kanken: '準1級', meaning: { en: 'Jinmeiyō Kanji' } });
   });
 
   it('finds a kanji by its old or standard form', async () => {

@@ -125,7 +125,7 @@ describe('vocabulary search', () => {
 });
 
 const kanji = (char: string, strokes: number, radicals: string[], on: string[], kun: string[], meaning: Record<string, string>, examples: [string, string, string][] = []): KanjiRecord => ({
-  id: `k_${char}`, char, jlpt: 'N5', level: 'N5', strokes, radicals, onyomi: on, kunyomi: kun, meaning, mnemonic: {}, paths: null,
+  id: `k_${char}`, char, jlpt: 'N5', level: 'N5', strokes, radicals, onyomi: on, kunyomi: kun, meaning, mnemonic: {}, paths: null, grade: null, gradeKey: null, kanken: null,
   examples: examples.map(([word, reading, en]) => ({ word, reading, meaning: { en } })),
 });
 const KANJI = [

@@ -54,7 +54,7 @@ export function kanjiFromCoreRow(row: unknown, level: LevelKey, lang: StudyLangu
   return {
     id, char, jlpt: level, level, strokes,
     radicals: radicals.length ? radicals : [char], onyomi: list(row[4]), kunyomi: list(row[5]),
-    meaning, mnemonic, examples, paths: null,
+    meaning, mnemonic, examples, paths: null, grade: null, gradeKey: null, kanken: null,
   };
 }
 
@@ -73,7 +73,7 @@ export function kanjiFromCoreRows(rows: unknown, level: LevelKey, lang: StudyLan
 // ---- the built-in catalogue ------------------------------------------------------------------
 
 /** A complete built-in record: a kanji record before its level and paths are set. */
-export type CatalogueRecord = Omit<KanjiRecord, 'jlpt' | 'level' | 'paths'>;
+export type CatalogueRecord = Omit<KanjiRecord, 'jlpt' | 'level' | 'paths' | 'grade' | 'gradeKey' | 'kanken'>;
 
 /** A compact row of 21 fields: char, strokes, components, on, kun, 7 meanings, word, reading, 7 glosses. */
 export type CompactKanjiRow = readonly (string | number)[];
@@ -107,7 +107,7 @@ export function kanjiFromCompactRow(row: unknown, index: number, level: LevelKey
   return {
     id: `k_${level.toLowerCase()}_${String(index + 1).padStart(4, '0')}`,
     char, jlpt: level, level, strokes, radicals, onyomi: list(row[3]), kunyomi: list(row[4]),
-    meaning, mnemonic, examples: [{ word, reading, meaning: exampleMeaning }], paths: null,
+    meaning, mnemonic, examples: [{ word, reading, meaning: exampleMeaning }], paths: null, grade: null, gradeKey: null, kanken: null,
   };
 }
 
@@ -123,5 +123,5 @@ export function kanjiFromCompactRows(rows: unknown, level: LevelKey, names: Comp
 }
 
 export function kanjiFromCatalogue(list: readonly CatalogueRecord[], level: LevelKey): KanjiRecord[] {
-  return list.map((r) => ({ ...r, radicals: r.radicals.length ? r.radicals : [r.char], jlpt: level, level, paths: null }));
+  return list.map((r) => ({ ...r, radicals: r.radicals.length ? r.radicals : [r.char], jlpt: level, level, paths: null, grade: null, gradeKey: null, kanken: null }));
 }

@@ -16,8 +16,9 @@ export interface KanjiExample {
 export interface KanjiRecord {
   readonly id: string;
   readonly char: string;
-  readonly jlpt: LevelKey;
-  readonly level: LevelKey;
+  /** The study level; "JINMEIYO" for a name kanji outside the study set. */
+  readonly jlpt: LevelKey | 'JINMEIYO';
+  readonly level: LevelKey | 'JINMEIYO';
   readonly strokes: number;
   readonly radicals: readonly string[];
   readonly onyomi: readonly string[];
@@ -26,6 +27,12 @@ export interface KanjiRecord {
   readonly mnemonic: Localized;
   readonly examples: readonly KanjiExample[];
   readonly paths: readonly string[] | null;
+  /** School grade 1–6, 8 (junior high) or 9 (name kanji). */
+  readonly grade: number | null;
+  /** G1–G6, JH or JINMEIYO. */
+  readonly gradeKey: string | null;
+  /** Kanji test level, such as "8級" or "準2級". */
+  readonly kanken: string | null;
 }
 
 export type PartOfSpeech = 'noun' | 'verb' | 'na-adj' | 'adverb' | 'i-adj' | 'expression' | 'onomatopoeia' | 'counter' | 'conjunction' | 'particle';

@@ -10,6 +10,7 @@ import { searchKanjiList, searchVocabList, variantOf, type KanjiFilters } from '
 import { fetchStudyFile, type FetchLike, type FileOutcome } from './studyFiles';
 import { itemsFromPack, mergeTranslations, parseCoreUnits, uniqueByWord, unitsFromItems, type PackDefinition, type ParsedUnits } from './vocabRows';
 import { defaultBuiltIns, type BuiltInSource } from './builtInSource';
+import { gradeIndex, groupOfChar, isGroupKey, minimalNameKanji, withGrades, type GradeIndex, type GroupTables } from './kanjiGroups';
 
 export interface StudyIssues {
   /** Files that could not be used, by name (`core_index.json`, `i18n_ru.json`). */
@@ -80,6 +81,14 @@ export function createStudyData(options: StudyDataOptions) {
   // ---- kanji -------------------------------------------------------------------------------
   const levelMemo = new Map<string, Promise<KanjiRecord[]>>();
 
+  // The grade sets arrive with the kanji, not with the studio: the vocabulary never needs them.
+  let grades: Promise<GradeIndex | null> | null = null;
+  const gradeSets = () => (grades ??= import('./kanjiGroups.json').then((m) => gradeIndex(m.default as GroupTables), () => null));
+  const finished = async (records: KanjiRecord[]) => {
+    const index = await gradeSets();
+    return index ? records.map((r) => withGrades(r, index)) : records;
+  };
+
   async function builtInKanji(level: LevelKey): Promise<KanjiRecord[]> {
     noteBuiltIn();
     try {
@@ -116,7 +125,7 @@ export function createStudyData(options: StudyDataOptions) {
     if (!pending) {
       pending = (async () => {
         const fromFiles = d && fetchImpl ? await kanjiFromFiles(key, d) : null;
-        return fromFiles ? withPaths(fromFiles) : builtInKanji(key);
+        return finished(fromFiles ? withPaths(fromFiles) : await builtInKanji(key));
       })();
       levelMemo.set(memoKey, pending);
     }
@@ -126,6 +135,13 @@ export function createStudyData(options: StudyDataOptions) {
   async function loadAllKanji(lang?: string): Promise<KanjiRecord[]> {
     const levels = await Promise.all(LEVEL_KEYS.map((l) => loadKanjiLevel(l, lang)));
     return levels.flat();
+  }
+
+  /** The kanji of a school group (G1–G6, JH) from every level, in level order. */
+  async function loadKanjiGroup(key: string, lang?: string): Promise<KanjiRecord[]> {
+    const group = key.toUpperCase();
+    if (!isGroupKey(group) || group === 'JINMEIYO') return [];
+    return (await loadAllKanji(lang)).filter((r) => r.gradeKey === group);
   }
 
   const charMaps = new Map<string, Promise<Map<string, KanjiRecord>>>();
@@ -149,13 +165,17 @@ export function createStudyData(options: StudyDataOptions) {
     }
     const found = await map;
     const v = variantOf(first);
-    return found.get(first) ?? (v ? found.get(v) ?? null : null);
+    const record = found.get(first) ?? (v ? found.get(v) ?? null : null);
+    if (record) return record;
+    const index = await gradeSets();
+    const isNameKanji = index !== null && groupOfChar(index, first) === 'JINMEIYO';
+    return isNameKanji ? minimalNameKanji(first, cachedPaths(first)) : null;
   }
 
-  async function searchKanji(query: string, filters: KanjiFilters & { level?: string; lang?: string } = {}): Promise<KanjiRecord[]> {
+  async function searchKanji(query: string, filters: KanjiFilters & { level?: string; gradeKey?: string; lang?: string } = {}): Promise<KanjiRecord[]> {
     const lang = resolveStudyLanguage(filters.lang, 'uz');
     const level = (filters.level ?? 'ALL').toUpperCase();
-    const records = level === 'ALL' ? await loadAllKanji(lang) : await loadKanjiLevel(level, lang);
+    const records = filters.gradeKey ? await loadKanjiGroup(filters.gradeKey, lang) : level === 'ALL' ? await loadAllKanji(lang) : await loadKanjiLevel(level, lang);
     return searchKanjiList(records, query, lang, filters);
   }
 
@@ -348,7 +368,7 @@ export function createStudyData(options: StudyDataOptions) {
 
   return {
     issues: issues as Readable<StudyIssues>,
-    loadKanjiLevel, loadAllKanji, findKanji, searchKanji, loadStrokePaths,
+    loadKanjiLevel, loadAllKanji, loadKanjiGroup, findKanji, searchKanji, loadStrokePaths,
     loadKotobaTranslations, loadKotobaUnits, loadVocabList, searchVocab,
     /** The characters whose stroke paths are kept, least recently drawn first. */
     cachedStrokeChars: (): string[] => [...pathCache.keys()],
