@@ -97,10 +97,12 @@ export async function studyFigures() {
     const study = await responsesOf(studyPage, `${origin.origin}/vocab?lang=en`, () => studyPage.getByTestId('studio-word').first().waitFor());
     let own = 0;
     let total = 0;
+    // The same file under another address (the start page at /vocab) is the start page's.
+    const startBodies = new Set([...start.values()].map((body) => body.toString('base64')));
     for (const [path, body] of study) {
       const kb = brotliKb(body);
       total += kb;
-      if (!start.has(path)) {
+      if (!start.has(path) && !startBodies.has(body.toString('base64'))) {
         own += kb;
         if (process.env.STUDY_BENCH_DETAIL) console.log(`  ${path} ${kb.toFixed(1)}`);
       }

@@ -18,6 +18,8 @@ describe('the study studio, in Chromium', () => {
     await words.first().waitFor();
     expect(await words.count()).toBe(25);
     expect(await page.getByTestId('studio-unit').textContent()).toContain('25');
+    // The picker lists every language once it is used (focused or pressed).
+    await page.getByTestId('studio-language').focus();
     await page.getByTestId('studio-language').selectOption('ur');
     await page.getByTestId('studio-level-N1').click();
     await expect.poll(async () => page.getByTestId('studio-word').first().getAttribute('data-id')).toBe('v_n1_001');
