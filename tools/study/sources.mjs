@@ -104,7 +104,7 @@ export function readRadkfile() {
 
 const EDICT_POS = /\(([a-z0-9,-]+)\)/g;
 
-/** EDICT: entries keyed by written form and by reading, each {word, reading, tags, glosses, common}. */
+/** EDICT: entries keyed by written form, form|reading and |reading, each {word, reading, tags, glosses, common}. */
 export function readEdict() {
   const byWord = new Map();
   const add = (key, entry) => {
@@ -121,7 +121,10 @@ export function readEdict() {
     const glosses = parts.map((p) => p.replace(/^(\([^)]*\)\s*)+/, '').trim()).filter(Boolean);
     const entry = { word, reading, tags, glosses, common: rest.includes('/(P)') };
     add(word, entry);
-    if (reading !== word) add(`${word}|${reading}`, entry);
+    if (reading !== word) {
+      add(`${word}|${reading}`, entry);
+      add(`|${reading}`, entry);
+    }
   }
   return byWord;
 }

@@ -24,7 +24,11 @@ export function unitSizes(level) {
 export function edictEntryOf(row, edict) {
   const word = row.kanji || row.kana;
   const candidates = [...(edict.get(`${word}|${row.kana}`) ?? []), ...(edict.get(word) ?? [])];
-  return candidates.find((e) => e.reading === row.kana) ?? candidates[0] ?? null;
+  const exact = candidates.find((e) => e.reading === row.kana);
+  if (exact) return exact;
+  // A word written in kana alone: an entry read so (仰る for おっしゃる), a common one first.
+  const byReading = row.kanji ? [] : edict.get(`|${row.kana}`) ?? [];
+  return byReading.find((e) => e.common) ?? candidates[0] ?? byReading[0] ?? null;
 }
 
 /**
