@@ -92,13 +92,15 @@ export function japaneseMeaning(k, compounds) {
  * The translation rows of one kanji in every study language, with whether the meaning is the
  * language's own (true) or English standing in (false).
  */
-export function kanjiTranslations(k, components, compounds, { kanjidic, russian }) {
+export function kanjiTranslations(k, components, compounds, { kanjidic, russian, written }) {
   const en = englishMeaning(k);
+  const [uz, zh, ne] = written[k.char] ?? [];
   const meaning = {
     en, ja: japaneseMeaning(k, compounds),
     ru: russian(k),
     vi: k.vietnam.length ? k.vietnam.slice(0, 2).map((v) => v.toUpperCase()).join(', ') : null,
     pt: k.meanings.pt.length ? shorten(k.meanings.pt.slice(0, 2).join(' / ')) : null,
+    uz, zh, ne,
   };
   const first = components[0];
   const example = compounds[0]?.word ?? k.char;
