@@ -61,7 +61,7 @@ export function writeBuiltIns({ root, records, words, kanjidic, allPaths, coreIn
   // Vocabulary packs: pack rows of 20 fields.
   const packRow = (w) => [
     w.word, w.reading, w.pos, w.verbClass, w.pitch,
-    w.word, ...CORE_LANGS.slice(1).map((l) => (l === 'en' ? w.en : l === 'ru' ? w.ru ?? w.en : w.en)),
+    w.word, ...CORE_LANGS.slice(1).map((l) => (w.own ?? { ru: w.ru })[l] ?? w.en),
     w.example, w.exampleReading, ...CORE_LANGS.slice(1).map((l) => w.exampleMeaning[l] ?? w.exampleMeaning.en),
   ];
   const levelPack = (level) => ({ prefix: `v_${level.toLowerCase()}`, jlpt: level, rows: words.filter((w) => w.level === level).map(packRow) });

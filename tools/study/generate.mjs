@@ -88,6 +88,12 @@ const unitCount = Object.values(unitsByLevel).reduce((n, units) => n + units.len
 if (words.length !== TOTAL_WORDS || unitCount !== TOTAL_UNITS) problems.push(`vocabulary: ${words.length} words in ${unitCount} units`);
 const core = writeJson(join(kotobaDir, 'core_units.json'), { version: 2, totalWords: words.length, totalUnits: unitCount, levels: unitsByLevel });
 
+// Meanings the project wrote (Uzbek, Chinese, Nepali) for the first N5 units.
+const writtenWords = JSON.parse(readFileSync(join(here, 'written', 'words-n5.json'), 'utf8')).meanings;
+for (const w of words) {
+  const [uz, zh, ne] = writtenWords[w.id] ?? [];
+  w.own = { en: w.en, ru: w.ru, uz, zh, ne };
+}
 const languages = {};
 for (const lang of STUDY_LANGS) {
   const table = {};
@@ -98,7 +104,7 @@ for (const lang of STUDY_LANGS) {
       nativeCount++;
       continue;
     }
-    const own = lang === 'en' ? w.en : lang === 'ru' ? w.ru : null;
+    const own = w.own[lang] ?? null;
     if (own) nativeCount++;
     table[w.id] = [own ?? w.en, w.exampleMeaning[lang] ?? w.exampleMeaning.en];
   }
@@ -120,6 +126,7 @@ writeJson(join(kotobaDir, 'manifest_langs.json'), {
     exampleReadings: 'kana readings of corpus sentences made with MeCab (IPAdic), not checked by hand',
     pitchDownstep: 'no source gives pitch accents: every word carries 0 (heiban) until a checked source is added',
     levels: 'the JLPT lists split into the study sizes 800/790/1,500/1,500/1,500 by commonness (see tools/study/vocab.mjs)',
+    meanings: 'Uzbek, Chinese and Nepali meanings of the first two N5 units are written by the project (tools/study/written/words-n5.json)',
     fallback: 'meanings without a dictionary in the language hold the English meaning and count in fallbackCount; example translations without a corpus translation hold the English one',
   },
 }, true);
