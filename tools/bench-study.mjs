@@ -91,6 +91,8 @@ export async function studyFigures() {
     const start = await responsesOf(startPage, `${origin.origin}/?lang=en`, async () => {
       await startPage.getByTestId('enter-as-guest').click();
       await startPage.getByTestId('app-frame').waitFor();
+      // What the frame fetches when idle (page contracts, preloads) belongs to the start too.
+      await startPage.waitForTimeout(3000);
       await startPage.waitForLoadState('networkidle');
     });
     const studyPage = await fresh();
