@@ -14,6 +14,8 @@ debian_packages=(
   chromium fonts-dejavu-core fonts-noto-color-emoji curl minisign
   python3 make g++
   enamdict  # readings of station names for tools/places (the generator only)
+  kanjidic-xml edict dict-freedict-jpn-rus mecab mecab-ipadic-utf8  # tools/study (the generator only)
+  open-jtalk open-jtalk-mecab-naist-jdic espeak-ng sox lame  # tools/study/audio.mjs (the generator only)
   fonttools python3-munkres  # pyftsubset for tools/fonts/make-fonts.sh (the generator only; munkres spares scipy)
 )
 

@@ -166,7 +166,8 @@ export const STORAGE_KEY_INVENTORY: readonly StorageKeyEntry[] = [
   ...later('assistant', 'local+session', ['tenvo_voice_dev_id']),
 
   // Study.
-  ...later('study', 'local', ['tenvo_kanji_vocab_progress_v1', 'tenvo_kanji_guest_merged_v1_', 'tenvo_kanji_pending_delete_', 'tenvo_kanji_pending_delete_default', 'tenvo_kanji_strict_shosha_v1', 'tenvo_kotoba_audio_prefs_v1', 'tenvo_kotoba_ex_reading_v1', 'tenvo_kotoba_pinned_v1', 'tenvo_kotoba_player_config_v1', 'tenvo_renshu_bookmark_v1', 'tenvo_renshu_ink_v1', 'tenvo_renshu_onboarded_v1', 'tenvo_studio_tr_lang_v1', 'tenvo_audio_studio_progress_v1', 'tenvo_audio_studio_speed_v1']),
+  kept('tenvo_studio_tr_lang_v1', 'study', 'local', 'the study translation language is a preference of the device, like the interface language'),
+  ...later('study', 'local', ['tenvo_kanji_vocab_progress_v1', 'tenvo_kanji_guest_merged_v1_', 'tenvo_kanji_pending_delete_', 'tenvo_kanji_pending_delete_default', 'tenvo_kanji_strict_shosha_v1', 'tenvo_kotoba_audio_prefs_v1', 'tenvo_kotoba_ex_reading_v1', 'tenvo_kotoba_pinned_v1', 'tenvo_kotoba_player_config_v1', 'tenvo_renshu_bookmark_v1', 'tenvo_renshu_ink_v1', 'tenvo_renshu_onboarded_v1', 'tenvo_audio_studio_progress_v1', 'tenvo_audio_studio_speed_v1']),
 
   // Radio.
   ...later('radio', 'local', ['tenvo_music_volume']),
