@@ -1,4 +1,4 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { memoryStorage, safeStorage, type SafeStorage } from '../../core/storage/safeStorage';
 import { createRegistration, PUSH_TOKEN_KEY, REGISTRATION_MARK_KEY, sha256Hex, type RegistrationDeps } from '../registration';
 
@@ -97,7 +97,8 @@ describe('registering the device', () => {
     const first = registration.registerDevicePush();
     const second = registration.registerDevicePush();
     expect(second).toBe(first);
-    await new Promise((resolve) => setTimeout(resolve, 0));
+    // The request is under way once the server has it (the token hashing before it is async).
+    await vi.waitFor(() => expect(release).toBeTypeOf('function'));
     f.setUser('u2');
     release();
     expect(await first).toEqual({ ok: false, reason: 'session_changed', aborted: true });
