@@ -35,6 +35,7 @@ import { fileURLToPath } from 'node:url';
 import { createAuth } from './routes/auth.mjs';
 import { createCodes } from './routes/codes.mjs';
 import { createListings } from './routes/listings.mjs';
+import { createMapApi } from './routes/mapApi.mjs';
 import { handlePostal, resetPostal } from './routes/postal.mjs';
 import { handleTiles } from './routes/tiles.mjs';
 import { createUpdates } from './routes/updates.mjs';
@@ -188,6 +189,7 @@ export function createDevServer({
   const scripts = createScripts();
   const updates = createUpdates();
   const listings = createListings({ store, now });
+  const mapApi = createMapApi({ store, now });
   const requests = [];
   let seq = 0;
 
@@ -223,6 +225,10 @@ export function createDevServer({
     if (path.startsWith('/api/auth/')) {
       const answer = await auth.handle(req, path, body);
       if (answer) return sendJson(res, answer[0], answer[1], { ...answer[2], ...corsHeaders(req) });
+    }
+    if (path.startsWith('/api/map/')) {
+      const answer = mapApi.handle(req, path, body, { authenticate: auth.authenticate, webOrigin });
+      if (answer) return sendJson(res, answer[0], answer[1], corsHeaders(req));
     }
     if (path === '/api/echo') {
       return sendJson(res, 200, { method: req.method, body }, corsHeaders(req));
