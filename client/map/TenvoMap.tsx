@@ -22,6 +22,7 @@ import { OfflineRegions } from './OfflineRegions';
 import './tenvoMap.css';
 
 type LoadState = 'loading' | 'ready' | 'error';
+const PLACEHOLDER = 'placeholder';
 type Selection = { readonly kind: 'pin'; readonly pin: MapEntityPin } | { readonly kind: 'place'; readonly place: MapPlace } | { readonly kind: 'point'; readonly point: LatLng; readonly name: string };
 
 const LAYER_LABEL = { vector3d: 'layerVector3d', pale: 'layerPale', detail: 'layerDetail', satellite: 'layerSat' } as const;
@@ -54,7 +55,8 @@ export default function TenvoMap({ params, onClose }: OverlayProps<MapOpenParams
   const [mode, setMode] = useState<LayerMode>(() => layerModeAtOpen(localStore));
   const [vector, setVector] = useState<VectorStyleState>({ status: 'loading' });
   const [load, setLoad] = useState<LoadState>('loading');
-  const [rendered, setRendered] = useState(false);
+  // The style (by its first source) the renderer last finished drawing.
+  const [renderedStyle, setRenderedStyle] = useState<string | null>(null);
   const [mount, setMount] = useState(0);
   const [layersOpen, setLayersOpen] = useState(false);
   const [attribOpen, setAttribOpen] = useState(false);
@@ -75,6 +77,11 @@ export default function TenvoMap({ params, onClose }: OverlayProps<MapOpenParams
   const style = useMemo(() => styleForMode(mode, { online, vector, tileBase: TILE_BASE }), [mode, online, vector]);
   const styleRef = useRef(style);
   styleRef.current = style;
+  const styleSource = Object.keys(style.sources)[0] ?? PLACEHOLDER;
+  // The placeholder shown while the vector style is on its way does not count as the map.
+  const rendered = renderedStyle === styleSource && styleSource !== PLACEHOLDER;
+  const styleSourceRef = useRef(styleSource);
+  styleSourceRef.current = styleSource;
 
   // The vector style document: fetched once per page, whatever mode is shown first.
   useEffect(() => {
@@ -105,9 +112,10 @@ export default function TenvoMap({ params, onClose }: OverlayProps<MapOpenParams
   useEffect(() => {
     let live = true;
     setLoad('loading');
-    setRendered(false);
+    setRenderedStyle(null);
     void import('./mapView')
-      .then(({ createMapView }) => {
+      .then(async ({ createMapView, japaneseFontReady }) => {
+        await japaneseFontReady();
         if (!live || !container.current) return;
         view.current = createMapView({
           container: container.current,
@@ -123,7 +131,8 @@ export default function TenvoMap({ params, onClose }: OverlayProps<MapOpenParams
             const place = placesRef.current.find((p) => p.id === id);
             if (place) setSelection({ kind: 'place', place });
           },
-          onError: ({ sourceId }) => {
+          onError: ({ sourceId, message }) => {
+            console.warn('[map] renderer error', sourceId ?? '', message);
             if (sourceId) return;
             if (modeRef.current === 'vector3d') {
               setMode('pale');
@@ -134,7 +143,7 @@ export default function TenvoMap({ params, onClose }: OverlayProps<MapOpenParams
           },
           onRendered: () => {
             setLoad('ready');
-            setRendered(true);
+            setRenderedStyle(styleSourceRef.current);
           },
           onMove: (point) => {
             centre.current = point;
@@ -164,7 +173,6 @@ export default function TenvoMap({ params, onClose }: OverlayProps<MapOpenParams
       firstStyle.current = false;
       return;
     }
-    setRendered(false);
     view.current?.setStyle(style);
   }, [style]);
 
@@ -266,7 +274,6 @@ export default function TenvoMap({ params, onClose }: OverlayProps<MapOpenParams
   const distanceKm = selectedPoint ? haversineMeters(from, selectedPoint) / 1000 : 0;
 
   const rootClass = ['tenvo-map', dark && 'is-dark', mode === 'satellite' && 'is-satellite', mode === 'vector3d' && 'is-vector3d'].filter(Boolean).join(' ');
-  const styleSource = Object.keys(style.sources)[0] ?? 'placeholder';
 
   return (
     <div class={rootClass} role="dialog" aria-modal="true" aria-label={text('mapTitle')} data-testid="map-overlay" data-layer-mode={mode} data-style-source={styleSource} data-load={load} data-rendered={rendered ? '1' : '0'} data-pin-count={pins.length} data-online={online ? '1' : '0'}>
@@ -315,7 +322,7 @@ export default function TenvoMap({ params, onClose }: OverlayProps<MapOpenParams
           📥
         </button>
         <button type="button" class="tenvo-map-attrib-toggle" aria-expanded={attribOpen} aria-label={text('attribution')} onClick={() => setAttribOpen((open) => !open)}>
-          ⓘ
+          i
         </button>
       </div>
       {layersOpen && (

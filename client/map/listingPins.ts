@@ -17,8 +17,10 @@ export interface MapEntityPin {
   readonly raw: Record<string, unknown>;
 }
 
-export const JOB_PIN_LIMIT = 80;
-export const SCHOOL_PIN_LIMIT = 60;
+// Every listing given gets a pin: they are drawn as one GeoJSON layer, so thousands cost little.
+// The caps only bound the work for an unreasonable list.
+export const JOB_PIN_LIMIT = 5000;
+export const SCHOOL_PIN_LIMIT = 2000;
 const OVERLAP_DEGREES = 0.0028;
 
 /** Cities by the keys a listing's text may carry (Japanese and romaji); Tokyo last, the fallback. */
@@ -145,24 +147,48 @@ export function placeListingPin(listing: Rec, index: number): { lat: number; lng
 
 /** Moves pins off earlier ones (within 0.0028°) on a golden-angle spiral, at most 16 tries. */
 export function separateOverlaps(points: ReadonlyArray<{ lat: number; lng: number }>): Array<{ lat: number; lng: number }> {
-  const placed: Array<{ lat: number; lng: number }> = [];
-  points.forEach((origin, k) => {
+  // Placed pins in a grid of 0.0028° cells: a pin only looks at its own and the eight cells around.
+  const grid = new Map<string, Array<{ lat: number; lng: number }>>();
+  const cell = (v: number) => Math.floor(v / OVERLAP_DEGREES);
+  const crowded = (p: { lat: number; lng: number }) => {
+    const row = cell(p.lat);
+    const col = cell(p.lng);
+    for (let dr = -1; dr <= 1; dr += 1) {
+      for (let dc = -1; dc <= 1; dc += 1) {
+        for (const q of grid.get(`${row + dr}:${col + dc}`) ?? []) if (Math.hypot(q.lat - p.lat, q.lng - p.lng) < OVERLAP_DEGREES) return true;
+      }
+    }
+    return false;
+  };
+  return points.map((origin, k) => {
     let position = origin;
-    const crowded = (p: { lat: number; lng: number }) => placed.some((q) => Math.hypot(q.lat - p.lat, q.lng - p.lng) < OVERLAP_DEGREES);
     for (let o = 1; o <= 16 && crowded(position); o += 1) {
       const angle = (2.39996 * (k + o)) % (2 * Math.PI);
       const radius = OVERLAP_DEGREES * (0.85 + 0.45 * o);
       position = { lat: origin.lat + Math.sin(angle) * radius, lng: origin.lng + Math.cos(angle) * radius };
     }
-    placed.push(position);
+    const key = `${cell(position.lat)}:${cell(position.lng)}`;
+    grid.set(key, [...(grid.get(key) ?? []), position]);
+    return position;
   });
-  return placed;
 }
 
 function locationText(listing: Rec): string {
   const location = asRecord(listing.location);
-  const parts = [listing.prefecture ?? location?.prefecture, listing.city ?? location?.city, listing.address ?? location?.address].map(text).filter(Boolean);
+  const parts = [listing.prefecture ?? location?.prefecture, listing.city ?? location?.city, listing.address ?? location?.address ?? location?.addressLine].map(text).filter(Boolean);
   return parts.length ? parts.join(' ') : firstText(listing.locationText, typeof listing.location === 'string' ? listing.location : '');
+}
+
+const yen = (value: number) => `¥${Math.round(value).toLocaleString('ja-JP')}`;
+
+/** A salary as text: the server's text, a number, or a {min, max} range. */
+function salaryText(value: unknown): string {
+  const range = asRecord(value);
+  if (!range) return isFiniteNumber(value) ? yen(value) : text(value);
+  const min = num(range.min);
+  const max = num(range.max);
+  if (min !== null && max !== null && max > min) return `${yen(min)}〜${yen(max)}`;
+  return min !== null ? yen(min) : max !== null ? yen(max) : '';
 }
 
 function licenceBadge(school: Rec): string {
@@ -170,7 +196,7 @@ function licenceBadge(school: Rec): string {
   return firstText(school.licenseType, school.price);
 }
 
-/** The pins of the first 80 jobs and the first 60 schools. */
+/** The pins of the jobs and schools given (up to the caps above). */
 export function listingPins(jobs: readonly unknown[], schools: readonly unknown[]): MapEntityPin[] {
   const build = (list: readonly unknown[], kind: PinKind, limit: number, indexBase: number): MapEntityPin[] => {
     const records = list.slice(0, limit).map(asRecord).filter((r): r is Rec => r !== null);
@@ -180,7 +206,7 @@ export function listingPins(jobs: readonly unknown[], schools: readonly unknown[
       const address = locationText(record);
       const position = positions[i]!;
       return kind === 'job'
-        ? { id: `job_${id}`, kind, name: firstText(record.title, record.company) || 'ドライバー求人', subtitle: firstText(record.company, record.companyName), address, badge: firstText(record.salary, record.monthlySalary), lat: position.lat, lng: position.lng, raw: record }
+        ? { id: `job_${id}`, kind, name: firstText(record.title, record.company) || 'ドライバー求人', subtitle: firstText(record.company, record.companyName), address, badge: salaryText(record.salary) || salaryText(record.monthlySalary), lat: position.lat, lng: position.lng, raw: record }
         : { id: `school_${id}`, kind, name: firstText(record.name, record.title) || '自動車教習所', subtitle: address, address, badge: licenceBadge(record), lat: position.lat, lng: position.lng, raw: record };
     });
   };

@@ -5,6 +5,7 @@ import * as maplibregl from 'maplibre-gl';
 import type { GeoJSONSource, Map as RendererMap, StyleSpecification } from 'maplibre-gl';
 import type { FeatureCollection } from 'geojson';
 import 'maplibre-gl/dist/maplibre-gl.css';
+import workerUrl from 'maplibre-gl/dist/maplibre-gl-worker.mjs?url';
 import type { LatLng } from './geo';
 import type { MapEntityPin } from './listingPins';
 import type { StyleDocument } from './mapStyles';
@@ -47,6 +48,19 @@ export interface MapView {
   destroy(): void;
 }
 
+// The renderer's worker is a file of the build (the shell's scheme is not http, so the renderer
+// cannot find it beside itself).
+maplibregl.setWorkerUrl(new URL(workerUrl, document.baseURI).href);
+
+export const JAPANESE_FONTS = "'Tenvo Japanese', 'Tenvo Chinese', sans-serif";
+
+/** Waits (a little) for the Japanese face, so the first labels are not drawn in a fallback font. */
+export async function japaneseFontReady(timeoutMs = 1500): Promise<void> {
+  const fonts = typeof document === 'undefined' ? undefined : document.fonts;
+  if (!fonts) return;
+  await Promise.race([fonts.load("24px 'Tenvo Japanese'", '東京駅').catch(() => undefined), new Promise((resolve) => setTimeout(resolve, timeoutMs))]);
+}
+
 const EMPTY: FeatureCollection = { type: 'FeatureCollection', features: [] };
 
 export function createMapView(options: MapViewOptions): MapView {
@@ -64,6 +78,8 @@ export function createMapView(options: MapViewOptions): MapView {
     pixelRatio: Math.min(deviceRatio, options.phoneClass ? 1.65 : 2),
     canvasContextAttributes: { antialias: !options.phoneClass },
     attributionControl: false,
+    // Labels in Japanese are drawn from the client's own font, so they read the same everywhere.
+    localIdeographFontFamily: JAPANESE_FONTS,
   });
   map.addControl(new maplibregl.NavigationControl({ visualizePitch: true }), 'top-right');
 
@@ -92,7 +108,7 @@ export function createMapView(options: MapViewOptions): MapView {
         source: 'tenvo-pins',
         paint: {
           'circle-color': ['match', ['get', 'kind'], 'school', '#f97316', '#2563eb'],
-          'circle-radius': ['case', ['get', 'selected'], 10, ['interpolate', ['linear'], ['zoom'], 5, 4, 14, 8]],
+          'circle-radius': ['interpolate', ['linear'], ['zoom'], 5, ['case', ['get', 'selected'], 8, 4], 14, ['case', ['get', 'selected'], 12, 8]],
           'circle-stroke-color': '#ffffff',
           'circle-stroke-width': ['case', ['get', 'selected'], 3, 1.5],
         },
