@@ -47,6 +47,7 @@ bench: shell
 	@$(BUILD)/shell/bench/tenvo_update_bench
 	@node tools/bench-client.mjs
 	@node tools/bench-places.mjs
+	@node tools/bench-map.mjs
 	@shell/tests/desktop/under_xvfb.sh $(BUILD)/shell/bench/tenvo_startup_bench 2>/dev/null | grep -E '^[a-z_]+: '
 	@shell/tests/desktop/under_xvfb.sh $(BUILD)/shell/bench/tenvo_main_frame_bench 2>/dev/null | grep -E '^[a-z_]+: '
 

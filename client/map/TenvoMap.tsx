@@ -22,6 +22,14 @@ import { OfflineRegions } from './OfflineRegions';
 import './tenvoMap.css';
 
 type LoadState = 'loading' | 'ready' | 'error';
+const rendererModule = () => import('./mapView');
+
+/** Waits (a little) for the Japanese face, so the first labels are not drawn in a fallback font. */
+async function japaneseFontReady(timeoutMs = 1500): Promise<void> {
+  const fonts = typeof document === 'undefined' ? undefined : document.fonts;
+  if (!fonts) return;
+  await Promise.race([fonts.load("24px 'Tenvo Japanese'", '東京駅').catch(() => undefined), new Promise((resolve) => setTimeout(resolve, timeoutMs))]);
+}
 const PLACEHOLDER = 'placeholder';
 type Selection = { readonly kind: 'pin'; readonly pin: MapEntityPin } | { readonly kind: 'place'; readonly place: MapPlace } | { readonly kind: 'point'; readonly point: LatLng; readonly name: string };
 
@@ -83,8 +91,9 @@ export default function TenvoMap({ params, onClose }: OverlayProps<MapOpenParams
   const styleSourceRef = useRef(styleSource);
   styleSourceRef.current = styleSource;
 
-  // The vector style document: fetched once per page, whatever mode is shown first.
+  // The vector style document and the renderer: fetched together as the dialog opens.
   useEffect(() => {
+    void rendererModule().catch(() => undefined);
     let live = true;
     void loadVectorStyle().then((state) => live && setVector(state));
     return () => {
@@ -108,14 +117,16 @@ export default function TenvoMap({ params, onClose }: OverlayProps<MapOpenParams
     };
   }, [refreshPlaces, text]);
 
-  // The renderer: created when the dialog opens (and again on "Retry").
+  // The renderer: created when the dialog opens (and again on "Retry"), once the first style to
+  // show is known, so the vector map is not drawn twice (placeholder, then the real style).
+  const styleKnown = !(mode === 'vector3d' && online && vector.status === 'loading');
   useEffect(() => {
+    if (!styleKnown) return undefined;
     let live = true;
     setLoad('loading');
     setRenderedStyle(null);
-    void import('./mapView')
-      .then(async ({ createMapView, japaneseFontReady }) => {
-        await japaneseFontReady();
+    void Promise.all([rendererModule(), japaneseFontReady()])
+      .then(([{ createMapView }]) => {
         if (!live || !container.current) return;
         view.current = createMapView({
           container: container.current,
@@ -158,7 +169,7 @@ export default function TenvoMap({ params, onClose }: OverlayProps<MapOpenParams
       view.current?.destroy();
       view.current = null;
     };
-  }, [mount]);
+  }, [mount, styleKnown]);
 
   const pinsRef = useRef(pins);
   pinsRef.current = pins;

@@ -51,15 +51,11 @@ export interface MapView {
 // The renderer's worker is a file of the build (the shell's scheme is not http, so the renderer
 // cannot find it beside itself).
 maplibregl.setWorkerUrl(new URL(workerUrl, document.baseURI).href);
+// Start the worker as soon as the renderer arrives: it takes longer to start than the style and
+// the first tiles take to arrive.
+maplibregl.prewarm();
 
 export const JAPANESE_FONTS = "'Tenvo Japanese', 'Tenvo Chinese', sans-serif";
-
-/** Waits (a little) for the Japanese face, so the first labels are not drawn in a fallback font. */
-export async function japaneseFontReady(timeoutMs = 1500): Promise<void> {
-  const fonts = typeof document === 'undefined' ? undefined : document.fonts;
-  if (!fonts) return;
-  await Promise.race([fonts.load("24px 'Tenvo Japanese'", '東京駅').catch(() => undefined), new Promise((resolve) => setTimeout(resolve, timeoutMs))]);
-}
 
 const EMPTY: FeatureCollection = { type: 'FeatureCollection', features: [] };
 
@@ -123,12 +119,15 @@ export function createMapView(options: MapViewOptions): MapView {
     addOverlays();
     waitingForRender = true;
   });
-  map.on('idle', () => {
+  // The first complete render is the renderer's "load"; after a change of style, the next "idle".
+  const rendered = () => {
     if (waitingForRender && map.isStyleLoaded() && map.getSource('tenvo-pins')) {
       waitingForRender = false;
       options.onRendered();
     }
-  });
+  };
+  map.once('load', rendered);
+  map.on('idle', rendered);
   map.on('error', (event) => {
     const sourceId = (event as { sourceId?: unknown }).sourceId;
     options.onError({ sourceId: typeof sourceId === 'string' ? sourceId : null, message: event.error?.message ?? 'map error' });

@@ -17,7 +17,7 @@ describe('a place record', () => {
     ['a given id is scoped to the user', { id: 'depot' }, { id: 'place:u1:depot' }],
     ['names and addresses are cut', { name: 'n'.repeat(100), address: 'a'.repeat(300) }, { name: 'n'.repeat(80), address: 'a'.repeat(200) }],
     ['the entrance defaults to the point', {}, { entranceLat: tokyo.lat, entranceLng: tokyo.lng, precision: 'building' }],
-  ])('%s', (_name, input, expected) => {
+  ] as Array<[string, Partial<PlaceInput>, Record<string, unknown>]>)('%s', (_name, input, expected) => {
     expect(place(input)).toMatchObject(expected);
   });
 
