@@ -19,6 +19,7 @@ import { addressWithoutShare, readShareAnswer, readSharedAddress } from './share
 import { ShareDialog, type ShareSubject } from './ShareDialog';
 import { TripRecorder } from './TripRecorder';
 import { OfflineRegions } from './OfflineRegions';
+import { RouteMemoPanel } from './RouteMemoPanel';
 import './tenvoMap.css';
 
 type LoadState = 'loading' | 'ready' | 'error';
@@ -75,7 +76,7 @@ export default function TenvoMap({ params, onClose }: OverlayProps<MapOpenParams
   const [notice, setNotice] = useState<string | null>(null);
   const [path, setPath] = useState<LatLng[]>([]);
   const [share, setShare] = useState<ShareSubject | null>(null);
-  const [panel, setPanel] = useState<'none' | 'offline'>('none');
+  const [panel, setPanel] = useState<'none' | 'offline' | 'memo'>('none');
   const [userPoint, setUserPoint] = useState<LatLng | null>(null);
   const container = useRef<HTMLDivElement>(null);
   const view = useRef<MapView | null>(null);
@@ -332,6 +333,9 @@ export default function TenvoMap({ params, onClose }: OverlayProps<MapOpenParams
         <button type="button" class="tenvo-map-offline-toggle" aria-label={text('offlineTitle')} onClick={() => setPanel((p) => (p === 'offline' ? 'none' : 'offline'))}>
           📥
         </button>
+        <button type="button" class="tenvo-route-memo-toggle" aria-label={text('openRouteMemo')} onClick={() => setPanel((p) => (p === 'memo' ? 'none' : 'memo'))}>
+          📒
+        </button>
         <button type="button" class="tenvo-map-attrib-toggle" aria-expanded={attribOpen} aria-label={text('attribution')} onClick={() => setAttribOpen((open) => !open)}>
           i
         </button>
@@ -353,6 +357,19 @@ export default function TenvoMap({ params, onClose }: OverlayProps<MapOpenParams
         </div>
       )}
       {panel === 'offline' && <OfflineRegions lang={lang} onClose={() => setPanel('none')} />}
+      {panel === 'memo' && (
+        <RouteMemoPanel
+          lang={lang}
+          userId={userId}
+          onClose={() => setPanel('none')}
+          onGo={(stop, memoPath) => {
+            setPanel('none');
+            setPath(memoPath.length >= 2 ? memoPath : []);
+            setSelection({ kind: 'point', point: stop, name: `${stop.code} ${stop.name}` });
+            if (memoPath.length < 2) view.current?.flyTo(stop);
+          }}
+        />
+      )}
       {selection && selectedPoint && (
         <section class="tenvo-map-sheet" aria-label={selectedName}>
           <div class="tenvo-map-sheet-head">

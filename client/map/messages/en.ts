@@ -67,6 +67,15 @@ const en = {
   downloading: 'Downloading: {{percent}}%',
   offlineReady: '✅ Ready offline',
   offlineFailed: '⚠️ Offline map download failed. Please check your connection and try again.',
+  routeMemo: '📒 Route Memo (Route ▸ Bin ▸ Stop)',
+  loadSample: 'Load the sample route',
+  importPack: 'Import a file',
+  exportPack: 'Export',
+  deletePack: 'Delete pack',
+  noPacks: 'No route memos yet',
+  importFailed: 'This file is not a route memo pack (or it is larger than 2 MB)',
+  go: 'GO',
+  openRouteMemo: 'Route memos',
 };
 
 export default en;

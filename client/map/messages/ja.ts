@@ -70,4 +70,13 @@ export default {
   downloading: 'ダウンロード中：{{percent}}%',
   offlineReady: '✅ オフラインで利用可',
   offlineFailed: '⚠️ オフライン地図をダウンロードできませんでした。接続を確認して、もう一度お試しください。',
+  routeMemo: '📒 ルートメモ（ルート ▸ 便 ▸ 配送先）',
+  loadSample: 'サンプルルートを読み込む',
+  importPack: 'ファイルを読み込む',
+  exportPack: '書き出す',
+  deletePack: 'パックを削除',
+  noPacks: 'ルートメモはまだありません',
+  importFailed: 'このファイルはルートメモではありません（または2 MBを超えています）',
+  go: '出発',
+  openRouteMemo: 'ルートメモ',
 } satisfies MessageTable<keyof typeof en>;

@@ -70,4 +70,13 @@ export default {
   downloading: 'डाउनलोड हुँदैछ: {{percent}}%',
   offlineReady: '✅ अफलाइन तयार',
   offlineFailed: '⚠️ अफलाइन नक्सा डाउनलोड असफल भयो। कृपया जडान जाँचेर फेरि प्रयास गर्नुहोस्।',
+  routeMemo: '📒 मार्ग टिपोट (मार्ग ▸ ट्रिप ▸ स्टप)',
+  loadSample: 'नमुना मार्ग लोड गर्नुहोस्',
+  importPack: 'फाइलबाट आयात गर्नुहोस्',
+  exportPack: 'निर्यात गर्नुहोस्',
+  deletePack: 'प्याक मेटाउनुहोस्',
+  noPacks: 'अहिलेसम्म कुनै मार्ग टिपोट छैन',
+  importFailed: 'यो फाइल मार्ग टिपोट प्याक होइन (वा 2 MB भन्दा ठूलो छ)',
+  go: 'जाऔं',
+  openRouteMemo: 'मार्ग टिपोटहरू',
 } satisfies MessageTable<keyof typeof en>;

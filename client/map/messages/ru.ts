@@ -70,4 +70,13 @@ export default {
   downloading: 'Загрузка: {{percent}}%',
   offlineReady: '✅ Доступна офлайн',
   offlineFailed: '⚠️ Не удалось скачать офлайн-карту. Проверьте подключение и попробуйте снова.',
+  routeMemo: '📒 Маршрутные заметки (Маршрут ▸ Рейс ▸ Точка)',
+  loadSample: 'Загрузить пример маршрута',
+  importPack: 'Импорт из файла',
+  exportPack: 'Экспорт',
+  deletePack: 'Удалить набор',
+  noPacks: 'Маршрутных заметок пока нет',
+  importFailed: 'Этот файл не является набором маршрутных заметок (или больше 2 МБ)',
+  go: 'ЕХАТЬ',
+  openRouteMemo: 'Маршрутные заметки',
 } satisfies MessageTable<keyof typeof en>;

@@ -70,4 +70,13 @@ export default {
   downloading: 'Yuklanmoqda: {{percent}}%',
   offlineReady: '✅ Oflayn tayyor',
   offlineFailed: '⚠️ Oflayn xaritani yuklab bo‘lmadi. Ulanishni tekshirib, qayta urinib ko‘ring.',
+  routeMemo: '📒 Yo‘nalish eslatmasi (Yo‘nalish ▸ Reys ▸ Manzil)',
+  loadSample: 'Namuna yo‘nalishni yuklash',
+  importPack: 'Fayldan yuklash',
+  exportPack: 'Eksport qilish',
+  deletePack: 'To‘plamni o‘chirish',
+  noPacks: 'Hali yo‘nalish eslatmalari yo‘q',
+  importFailed: 'Bu fayl yo‘nalish eslatmasi emas (yoki 2 MB dan katta)',
+  go: 'YO‘LGA',
+  openRouteMemo: 'Yo‘nalish eslatmalari',
 } satisfies MessageTable<keyof typeof en>;

@@ -70,4 +70,13 @@ export default {
   downloading: 'Đang tải: {{percent}}%',
   offlineReady: '✅ Sẵn sàng ngoại tuyến',
   offlineFailed: '⚠️ Tải bản đồ ngoại tuyến thất bại. Vui lòng kiểm tra kết nối và thử lại.',
+  routeMemo: '📒 Ghi chú tuyến (Tuyến ▸ Chuyến ▸ Điểm dừng)',
+  loadSample: 'Tải tuyến mẫu',
+  importPack: 'Nhập từ tệp',
+  exportPack: 'Xuất',
+  deletePack: 'Xóa gói',
+  noPacks: 'Chưa có ghi chú tuyến nào',
+  importFailed: 'Tệp này không phải gói ghi chú tuyến (hoặc lớn hơn 2 MB)',
+  go: 'ĐI',
+  openRouteMemo: 'Ghi chú tuyến',
 } satisfies MessageTable<keyof typeof en>;

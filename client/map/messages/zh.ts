@@ -70,4 +70,13 @@ export default {
   downloading: '下载中：{{percent}}%',
   offlineReady: '✅ 可离线使用',
   offlineFailed: '⚠️ 离线地图下载失败。请检查网络连接后重试。',
+  routeMemo: '📒 路线备忘（路线 ▸ 班次 ▸ 站点）',
+  loadSample: '载入示例路线',
+  importPack: '从文件导入',
+  exportPack: '导出',
+  deletePack: '删除路线包',
+  noPacks: '还没有路线备忘',
+  importFailed: '此文件不是路线备忘包（或大于 2 MB）',
+  go: '出发',
+  openRouteMemo: '路线备忘',
 } satisfies MessageTable<keyof typeof en>;

@@ -106,7 +106,7 @@ describe('storage key inventory', () => {
     ],
     ['user keys of every purge', PURGED_USER_KEY_PREFIXES, 'tenvo_purged_ad_ids_v1:'],
     ['keys kept only with the account', SCOPED_LOCAL_KEYS, 'tenvo_local_ssw_prep_v1 tenvo_ssw_prep_draft_v1 tenvo_local_workspace_notes_v1 tenvo_desktop_calendar_notes_v1 tenvo_user_vehicles'],
-    ['user records that go with the drafts', USER_DRAFT_PREFIXES, 'tenvo_company_hr_meta_v1: tenvo_driver_app_memo_v1: tenvo_shared_local_apps_v1: tenvo_shared_local_school_apps_v1: tenvo_school_student_stages_v1:'],
+    ['user records that go with the drafts', USER_DRAFT_PREFIXES, 'tenvo_company_hr_meta_v1: tenvo_driver_app_memo_v1: tenvo_shared_local_apps_v1: tenvo_shared_local_school_apps_v1: tenvo_school_student_stages_v1: tenvo_saved_route_memos_v1:'],
     ['session keys of every purge', PURGED_SESSION_KEYS, 'tenvo_referrer_id tenvo_active_referral_context_v1 tenvo_push_reg_v1 tenvo_pending_apply_v1'],
     ['feed filters', FEED_FILTER_SESSION_KEYS, 'tenvo_driver_feed_filters_v1 tenvo_academy_filters_v1'],
     ['visitor keys', VISITOR_LOCAL_KEYS, 'tenvo_ai_custom_phrases tenvo_guardian_incidents_v1 tenvo_desktop_quick_notes_guest_v1'],
