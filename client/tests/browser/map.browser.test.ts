@@ -127,6 +127,12 @@ describe('map dialog in Chromium', () => {
         return body.places.map((place) => place.name);
       })
       .toContain(firstJob);
+
+    // The route memo panel: the sample pack's first stop, shown with GO.
+    await page.locator('.tenvo-route-memo-toggle').click();
+    await page.locator('.tenvo-route-memo-sample').click();
+    await page.locator('.tenvo-route-memo-go').first().click();
+    await expect.poll(() => page.locator('.tenvo-map-sheet-title').textContent()).toMatch(/^A-1 /);
   });
 
   it('records a short trip, saves it, shares it and opens the shared link', async () => {
