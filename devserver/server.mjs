@@ -26,6 +26,7 @@
 //   GET    /__admin/codes/mails         the notification mails received
 //   GET|PUT /__admin/listings, POST|PATCH|DELETE /__admin/listings/:kind[/:id]   the job and school
 //          listings and how the list answers behave (routes/listings.mjs)
+// The map's places and shares: routes/mapApi.mjs; the map services under /svc/: routes/tiles.mjs.
 // Request bodies in the log have their password, token and one-time code values blanked.
 import { randomBytes } from 'node:crypto';
 import { createServer as createHttpServer } from 'node:http';

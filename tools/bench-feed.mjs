@@ -14,24 +14,26 @@ const root = resolve(here, '..');
 const clientDir = join(root, 'client');
 const clientRequire = createRequire(join(clientDir, 'package.json'));
 
-async function bundlePage() {
+/** Bundles a test page of the client (a path under client/) into one minified classic script. */
+export async function bundlePage(entry = 'tests/browser/fixtures/driverFeedPage.tsx', define = undefined) {
   const { build } = await import(pathToFileURL(clientRequire.resolve('vite')).href);
   const output = await build({
     configFile: false,
     root: clientDir,
     logLevel: 'silent',
+    define,
     build: {
       write: false,
       minify: true,
       target: 'es2022',
-      rollupOptions: { input: join(clientDir, 'tests/browser/fixtures/driverFeedPage.tsx'), output: { format: 'iife', inlineDynamicImports: true } },
+      rollupOptions: { input: join(clientDir, entry), output: { format: 'iife', inlineDynamicImports: true } },
     },
   });
   const chunks = (Array.isArray(output) ? output : [output]).flatMap((o) => o.output);
   return chunks.find((c) => c.type === 'chunk' && c.isEntry).code;
 }
 
-const median = (values) => {
+export const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   const mid = sorted.length >> 1;
   return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;

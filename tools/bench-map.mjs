@@ -12,6 +12,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { brotliCompressSync, constants } from 'node:zlib';
+import { bundlePage, median } from './bench-feed.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '..');
@@ -21,12 +22,6 @@ const clientRequire = createRequire(join(clientDir, 'package.json'));
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
 
 const brotliSize = (bytes) => brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const mid = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
-};
-
 /** The files the map dialog loads on demand: its chunk and everything it names, less the start page's. */
 export function mapChunkKb(distDir = dist, startFiles = new Set()) {
   const assets = readdirSync(join(distDir, 'assets'));
@@ -55,28 +50,13 @@ export function mapChunkKb(distDir = dist, startFiles = new Set()) {
   return { kb: total / 1024, files: [...files] };
 }
 
-async function bundlePage(config) {
-  const { build } = await import(pathToFileURL(clientRequire.resolve('vite')).href);
-  const output = await build({
-    configFile: false,
-    root: clientDir,
-    logLevel: 'silent',
-    define: {
-      __TENVO_BUILD_CONFIG__: JSON.stringify(config),
-      __TENVO_BUILD_ID__: JSON.stringify('bench-map'),
-      __TENVO_DEFAULT_API_ORIGIN__: JSON.stringify(config.apiOrigin),
-      __TENVO_RELEASE_BUILD__: 'false',
-    },
-    build: {
-      write: false,
-      minify: true,
-      target: 'es2022',
-      rollupOptions: { input: join(clientDir, 'tests/browser/fixtures/mapPage.tsx'), output: { format: 'iife', inlineDynamicImports: true } },
-    },
+const bundleMapPage = (config) =>
+  bundlePage('tests/browser/fixtures/mapPage.tsx', {
+    __TENVO_BUILD_CONFIG__: JSON.stringify(config),
+    __TENVO_BUILD_ID__: JSON.stringify('bench-map'),
+    __TENVO_DEFAULT_API_ORIGIN__: JSON.stringify(config.apiOrigin),
+    __TENVO_RELEASE_BUILD__: 'false',
   });
-  const chunks = (Array.isArray(output) ? output : [output]).flatMap((o) => o.output);
-  return chunks.find((c) => c.type === 'chunk' && c.isEntry).code;
-}
 
 export async function mapOpenMs() {
   const { chromium } = clientRequire('playwright-core');
@@ -89,7 +69,7 @@ export async function mapOpenMs() {
   // The page talks to this server: every origin of the build configuration points here.
   const config = { ...resolveBuildConfig('config/dev.json'), apiOrigin: origin, webOrigin: origin };
   config.services = Object.fromEntries(Object.keys(config.services).map((name) => [name, `${origin}/svc/${name}`]));
-  const script = await bundlePage(config);
+  const script = await bundleMapPage(config);
   const worker = readFileSync(join(clientDir, 'node_modules/maplibre-gl/dist/maplibre-gl-worker.mjs'));
   const browser = await chromium.launch({
     headless: true,
@@ -106,7 +86,6 @@ export async function mapOpenMs() {
         return route.fulfill({ contentType: 'text/html', body: '<!doctype html><html><head><meta charset="utf-8"></head><body><div id="root"></div><script src="/__bench-map/page.js"></script></body></html>' });
       });
       const page = await context.newPage();
-      if (process.env.BENCH_DEBUG) page.on('console', (m) => m.text().includes('[bench]') && console.log(run, m.text()));
       await page.goto(`${origin}/__bench-map/?lang=ja&jobs=2000&wait=1`);
       await page.waitForFunction(() => typeof window.openMap === 'function', null, { timeout: 60_000 });
       const ms = await page.evaluate(
