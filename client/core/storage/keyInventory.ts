@@ -155,7 +155,8 @@ export const STORAGE_KEY_INVENTORY: readonly StorageKeyEntry[] = [
   kept('tenvo_map_layer', 'map', 'local', 'device preference'),
   kept('tenvo_map_layer_3d_default_v1', 'map', 'local', 'device preference'),
   entry('tenvo_saved_route_memos_v1:', 'map', 'local', ['user-draft']),
-  ...later('map', 'local', ['tenvo_map_recent:', 'tenvo_nav_vehicle_profile', 'tenvo_road_intel_cache_v4', 'tenvo_selected_world_countries_v3', 'tenvo_world_countries_weather_v3', 'tenvo_wing3_world_clock_hubs_v1', 'tenvo_wing_cal_hero_style_v1', 'tenvo_wing_local_geo_v1']),
+  kept('tenvo_nav_vehicle_profile', 'map', 'local', 'device preference'),
+  ...later('map', 'local', ['tenvo_map_recent:', 'tenvo_road_intel_cache_v4', 'tenvo_selected_world_countries_v3', 'tenvo_world_countries_weather_v3', 'tenvo_wing3_world_clock_hubs_v1', 'tenvo_wing_cal_hero_style_v1', 'tenvo_wing_local_geo_v1']),
 
   // Calls.
   ...later('calls', 'session', ['tenvo_active_meet_session_v1', 'tenvo_meet_peer_session_v1', 'tenvo_ice_cache_v1']),
