@@ -2,7 +2,8 @@
 // stop, name and save it; list saved trips to show or share them.
 import { useEffect, useRef, useState } from 'preact/hooks';
 import type { InterfaceLanguage } from '../core/i18n/languages';
-import type { LatLng } from './geo';
+import { isInJapan, type LatLng } from './geo';
+import { filterPosition, type FilterState } from './positionFilter';
 import type { MapStore } from './mapStore';
 import { mapMessages as messages } from './messages';
 import { defaultTripTitle, emptyRecording, finishTrip, recordFix, tripPath, type MapTrip, type Recording } from './trips';
@@ -43,6 +44,7 @@ export function TripRecorder({ lang, userId, store, onPath, onPosition, onShare,
   const [gpsError, setGpsError] = useState<string | null>(null);
   const startedAt = useRef(0);
   const watch = useRef<number | null>(null);
+  const filter = useRef<FilterState | null>(null);
   const phaseRef = useRef(phase);
   phaseRef.current = phase;
 
@@ -61,7 +63,12 @@ export function TripRecorder({ lang, userId, store, onPath, onPosition, onShare,
     watch.current = navigator.geolocation.watchPosition(
       (position) => {
         const fix = { lat: position.coords.latitude, lng: position.coords.longitude, accuracy: position.coords.accuracy, speed: position.coords.speed, timestamp: position.timestamp };
-        onPosition({ lat: fix.lat, lng: fix.lng });
+        // The dot shows the smoothed position; positions outside Japan are not shown.
+        if (isInJapan(fix.lat, fix.lng)) {
+          const filtered = filterPosition(filter.current, fix);
+          filter.current = filtered.state;
+          onPosition({ lat: filtered.position.lat, lng: filtered.position.lng });
+        }
         if (phaseRef.current !== 'recording') return;
         setRecording((current) => {
           const next = recordFix(current, fix);
