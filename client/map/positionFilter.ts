@@ -1,17 +1,10 @@
 // Smooths each position fix before the user dot moves: a one-dimensional Kalman filter on the
 // point, with process noise from the speed, and a rejection of wild fixes after a steady track.
 import { haversineMeters, isFiniteNumber, roundTo, type LatLng } from './geo';
+import type { PositionFix } from './trips';
 
-export interface Fix {
-  readonly lat: number;
-  readonly lng: number;
-  /** Metres; the caller's default applies when absent or not positive. */
-  readonly accuracy?: number | null;
-  /** m/s as reported. */
-  readonly speed?: number | null;
-  /** Epoch ms. */
-  readonly timestamp: number;
-}
+/** A fix as the recorder takes it; an accuracy that is absent or not positive gets the default. */
+export type Fix = PositionFix;
 
 export interface FilterState {
   readonly lat: number;
