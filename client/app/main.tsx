@@ -24,6 +24,7 @@ import { browserSplashHost, splashDone } from './splash';
 import { updateMessages } from '../core/updates/messages';
 import { startUpdates } from '../core/updates/updateRuntime';
 import { appMessages } from './messages';
+import '../ui/theme.css';
 import './frame.css';
 
 function enableHandwritingFont(doc: Document): void {

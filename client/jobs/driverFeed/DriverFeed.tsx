@@ -21,6 +21,7 @@ import { requestPosition } from './geolocation';
 import { DRIVER_FEED_FILTERS_KEY, readSavedFilters, startFilters, writeSavedFilters } from './savedFilters';
 import { useBlockedTargets } from './useBlockedTargets';
 import { useFeedPaging } from './useFeedPaging';
+import '../../ui/theme.css';
 import './driverFeed.css';
 
 const JobMap = lazy(() => import('./JobMap').then((m) => ({ default: m.JobMap })));

@@ -2,6 +2,7 @@
 // actions that fit the user.
 import { memo } from 'preact/compat';
 import { useState } from 'preact/hooks';
+import { formatYen } from '../../core/i18n/formatNumber';
 import type { InterfaceLanguage } from '../../core/i18n/languages';
 import { useMessagesArrival } from '../../core/i18n/useMessages';
 import { localizeLocationValue } from '../localizeJapanLocation';
@@ -9,6 +10,7 @@ import type { JobListing } from '../listings/jobListing';
 import { DEFAULT_COMPANY_LOGO } from '../listings/listingDefaults';
 import { cardTag, hoursLabelKey, primaryAction, showsJapanOnlyTag, type FeedApplication, type FeedUser } from './cardRules';
 import type { UserRoleName } from './feedFilter';
+import { cardPlace, cardSalary, cardStation } from './cardText';
 import { feedText, feedTextOr, type FeedMessageKey } from './feedMessages';
 import { offersHousing, offersSignOn, welcomesForeigners } from './listingTraits';
 
@@ -63,7 +65,7 @@ interface CardProps {
   readonly handlers: CardHandlers;
 }
 
-const yen = (n: number) => `¥${Math.round(n).toLocaleString('en-US')}`;
+const yen = (lang: InterfaceLanguage, n: number) => formatYen(lang, n);
 
 function tagText(job: JobListing, role: UserRoleName, lang: InterfaceLanguage): string | null {
   const tag = cardTag(job, role);
@@ -73,7 +75,7 @@ function tagText(job: JobListing, role: UserRoleName, lang: InterfaceLanguage): 
       return `🏛️ ${tag.permit ? feedText(lang, 'cardPermit', { permit: tag.permit }) : feedText(lang, 'cardLicensedPlacement')} · ${feedText(lang, 'agencyMandateTail')}`;
     case 'welcome':
       if (!tag.forBusiness) return `🤝 ${feedText(lang, 'agencyWelcomeOthers')}`;
-      if (tag.feeYen !== null && tag.feeYen > 0) return `🤝 ${feedText(lang, 'cardPitchFeeCap', { fee: yen(tag.feeYen) })}`;
+      if (tag.feeYen !== null && tag.feeYen > 0) return `🤝 ${feedText(lang, 'cardPitchFeeCap', { fee: yen(lang, tag.feeYen) })}`;
       if (tag.feePercent !== null && tag.feePercent > 0) return `🤝 ${feedText(lang, 'cardPitchFeeCap', { fee: `${tag.feePercent}%` })}`;
       return `🤝 ${feedText(lang, 'cardPitchWelcome')}`;
     case 'overseas':
@@ -85,15 +87,8 @@ function tagText(job: JobListing, role: UserRoleName, lang: InterfaceLanguage): 
   }
 }
 
-function salaryText(job: JobListing, lang: InterfaceLanguage): string {
-  const text = job.salary.trim();
-  if (!text) return feedText(lang, 'notProvided');
-  return text.replace('/ oyiga', `/ ${feedText(lang, 'perMonth')}`);
-}
-
 function placeText(job: JobListing, lang: InterfaceLanguage): string {
-  const base = [job.prefecture, job.city, job.ward].filter(Boolean).join(' ') || job.location;
-  return base ? localizeLocationValue(base, lang) : '';
+  return cardPlace(job, lang) || (job.location ? localizeLocationValue(job.location, lang) : '');
 }
 
 function FeedCardView({ job, lang, role, user, applications, handlers }: CardProps) {
@@ -104,6 +99,7 @@ function FeedCardView({ job, lang, role, user, applications, handlers }: CardPro
   const action = primaryAction(job, role, user, applications);
   const hours = hoursLabelKey(job.hours);
   const place = placeText(job, lang);
+  const station = cardStation(job, lang);
   const stop = (fn: () => void) => (event: Event) => {
     event.stopPropagation();
     fn();
@@ -141,13 +137,14 @@ function FeedCardView({ job, lang, role, user, applications, handlers }: CardPro
             {job.title}
           </button>
         </h3>
-        <p class="tenvo-feed-card__salary">{salaryText(job, lang)}</p>
+        <p class="tenvo-feed-card__salary">{cardSalary(job, lang)}</p>
         <div class="tenvo-feed-card__chips">
           {place && (
             <button type="button" class="tenvo-feed-chip tenvo-feed-chip--place" onClick={stop(() => handlers.onOpenMap(job))} aria-label={feedText(lang, 'openMapFor', { label: place })}>
               📍 {place}
             </button>
           )}
+          {station && <span class="tenvo-feed-chip">🚉 {station}</span>}
           <span class="tenvo-feed-chip">🕒 {'key' in hours ? feedTextOr(lang, hours.key, hours.key) : hours.text}</span>
           {welcomesForeigners(job) && <span class="tenvo-feed-chip">🌐 {feedText(lang, 'foreignerSupport')}</span>}
           {offersHousing(job) && <span class="tenvo-feed-chip">🏠 {feedText(lang, 'housing')}</span>}

@@ -85,3 +85,32 @@ export const tileAddress = (template: string, t: Pick<TileRef, 'z' | 'x' | 'y'>)
 
 /** The pale map tiles under a configured tile-service base. */
 export const paleTileTemplate = (serviceBase: string): string => `${serviceBase.replace(/\/+$/, '')}/xyz/pale/{z}/{x}/{y}.png`;
+
+/** Pins closer than this many pixels at the view's zoom are drawn as one numbered cluster. */
+export const CLUSTER_CELL = 56;
+
+export interface Cluster<T> {
+  readonly key: string;
+  /** Where the cluster is drawn: the mean of its members, in world pixels at the zoom. */
+  readonly at: Point;
+  readonly members: readonly T[];
+}
+
+/**
+ * The pins grouped by a grid of `cell` pixels at the zoom, each group drawn at its members'
+ * mean. Grid cells keep the work linear in the pins, and the same pins at the same zoom always
+ * make the same clusters (no jumping while the user pans).
+ */
+export function clusterPins<T>(pins: readonly { readonly item: T; readonly point: GeoPosition }[], zoom: number, cell = CLUSTER_CELL): Cluster<T>[] {
+  const cells = new Map<string, { sx: number; sy: number; members: T[] }>();
+  for (const { item, point } of pins) {
+    const p = project(point, zoom);
+    const key = `${Math.floor(p.x / cell)}:${Math.floor(p.y / cell)}`;
+    let group = cells.get(key);
+    if (!group) cells.set(key, (group = { sx: 0, sy: 0, members: [] }));
+    group.sx += p.x;
+    group.sy += p.y;
+    group.members.push(item);
+  }
+  return [...cells].map(([key, g]) => ({ key, at: { x: g.sx / g.members.length, y: g.sy / g.members.length }, members: g.members }));
+}

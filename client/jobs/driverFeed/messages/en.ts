@@ -151,6 +151,10 @@ const en = {
   // cards
   notProvided: 'Not provided',
   perMonth: 'month',
+  perDay: 'day',
+  perHour: 'hour',
+  perYear: 'year',
+  walkMinutes: '{{n}} min walk',
   shiftSystem: 'Shift System',
   wh_day: 'Day shift',
   wh_night: 'Night shift',
