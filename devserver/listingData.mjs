@@ -213,6 +213,7 @@ export function generateJobs(count = 2000, seed = 20261001) {
     const max = roundTo(Math.max(min + 20_000, kind.max + premium + random() * 40_000), 5_000);
     const createdAt = new Date(EPOCH_MS - (count - i) * 3_600_000 - Math.floor(random() * 3_000_000)).toISOString();
     const daily = kind.vehicle === '軽バン' && random() < 0.5;
+    const dayRate = roundTo(min / 21, 500);
     let employment = pick(random, EMPLOYMENT);
     const shift = pick(random, SHIFTS);
     // The draws the older data made for visas, housing and experience, kept in their place.
@@ -237,9 +238,10 @@ export function generateJobs(count = 2000, seed = 20261001) {
       category: 'delivery_driver',
       subcategory: kind.subcategory,
       vehicleType: kind.vehicle,
-      salary: daily ? `日給${yen(roundTo(min / 21, 500))}` : { min, max },
-      salaryMin: min,
-      salaryMax: max,
+      // A day rate is stated as one: its amounts are per day, as the posting form sends them.
+      salary: daily ? `日給${yen(dayRate)}` : { min, max },
+      salaryMin: daily ? dayRate : min,
+      ...(daily ? {} : { salaryMax: max }),
       employmentType: employment,
       hours: shift.hours,
       workHours: pick(traits, shift.workHours),

@@ -13,13 +13,7 @@ import type { UserRoleName } from './feedFilter';
 import { cardPlace, cardSalary, cardStation } from './cardText';
 import { feedText, feedTextOr, type FeedMessageKey } from './feedMessages';
 import { offersHousing, offersSignOn, welcomesForeigners } from './listingTraits';
-
-/** Drawn in place of a missing or broken listing picture. */
-export const STOCK_TRUCK_IMAGE =
-  'data:image/svg+xml;utf8,' +
-  encodeURIComponent(
-    '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 320 160"><rect width="320" height="160" fill="#dbe7f3"/><rect y="118" width="320" height="42" fill="#9fb3c8"/><rect x="40" y="52" width="150" height="70" rx="6" fill="#1f4e8c"/><path d="M190 72h48l26 28v22h-74z" fill="#2b6cb0"/><rect x="204" y="80" width="30" height="18" rx="3" fill="#e2edf8"/><circle cx="80" cy="124" r="15" fill="#263445"/><circle cx="228" cy="124" r="15" fill="#263445"/><circle cx="80" cy="124" r="6" fill="#cbd5e0"/><circle cx="228" cy="124" r="6" fill="#cbd5e0"/></svg>',
-  );
+import { ownPicture, vehicleArt, vehicleOf } from './vehicleArt';
 
 const AVATAR_COLOURS = ['#1f4e8c', '#2f7d4f', '#8c3b1f', '#5a3d8c', '#1f7a8c', '#8c6d1f'];
 /**
@@ -95,6 +89,7 @@ function FeedCardView({ job, lang, role, user, applications, handlers }: CardPro
   // A kept card is not drawn again with the list, so it follows the arrival of its texts itself.
   useMessagesArrival();
   const [imageFailed, setImageFailed] = useState(false);
+  const picture = ownPicture(job);
   const tag = tagText(job, role, lang);
   const action = primaryAction(job, role, user, applications);
   const hours = hoursLabelKey(job.hours);
@@ -111,7 +106,8 @@ function FeedCardView({ job, lang, role, user, applications, handlers }: CardPro
       <button type="button" class="tenvo-feed-card__open" onClick={open} aria-label={job.title}>
         <img
           class="tenvo-feed-card__image"
-          src={imageFailed || !job.image ? STOCK_TRUCK_IMAGE : job.image}
+          src={picture !== null && !imageFailed ? picture : vehicleArt(vehicleOf(job))}
+          data-vehicle={picture !== null && !imageFailed ? undefined : vehicleOf(job)}
           alt=""
           loading="lazy"
           onError={() => setImageFailed(true)}

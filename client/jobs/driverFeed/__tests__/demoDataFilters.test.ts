@@ -74,7 +74,7 @@ const FEATURE_COUNTS: Readonly<Record<string, (r: Raw) => boolean>> = {
   highway_ok: has('highwayOk', true),
 };
 
-const monthly = (r: Raw) => (r.payType === 'daily' ? Number(/[\d,]+/.exec(text(r.salary).replace(/,/g, ''))?.[0]) * 22 : Number(r.salaryMin));
+const monthly = (r: Raw) => Number(r.salaryMin) * (r.payType === 'daily' ? 22 : 1);
 
 const cases: [string, Partial<FeedFilterState>, (r: Raw) => boolean][] = [
   ['segment Tokutei Ginou', { activeSegment: 'international' }, has('isInternational', true)],
