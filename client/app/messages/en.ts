@@ -44,6 +44,7 @@ const en = {
   subPersonalInfo: 'Personal information',
   subResume: 'Résumé',
   japanTime: 'Japan time',
+  sidePanels: 'Japan time & notes',
   quickMemo: 'Quick memo',
   memoPlaceholder: 'Write a note…',
   addNote: 'Add',

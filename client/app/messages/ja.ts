@@ -46,6 +46,7 @@ export default {
   subPersonalInfo: '個人情報',
   subResume: '履歴書',
   japanTime: '日本時間',
+  sidePanels: '日本時間とメモ',
   quickMemo: 'クイックメモ',
   memoPlaceholder: 'メモを入力…',
   addNote: '追加',

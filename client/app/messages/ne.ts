@@ -46,6 +46,7 @@ export default {
   subPersonalInfo: 'व्यक्तिगत विवरण',
   subResume: 'बायोडाटा',
   japanTime: 'जापानको समय',
+  sidePanels: 'जापानको समय र टिपोट',
   quickMemo: 'छिटो टिपोट',
   memoPlaceholder: 'टिपोट लेख्नुहोस्…',
   addNote: 'थप्नुहोस्',

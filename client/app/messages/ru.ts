@@ -46,6 +46,7 @@ export default {
   subPersonalInfo: 'Личные данные',
   subResume: 'Резюме',
   japanTime: 'Время в Японии',
+  sidePanels: 'Время в Японии и заметки',
   quickMemo: 'Быстрая заметка',
   memoPlaceholder: 'Напишите заметку…',
   addNote: 'Добавить',

@@ -46,6 +46,7 @@ export default {
   subPersonalInfo: 'Shaxsiy ma’lumotlar',
   subResume: 'Rezyume',
   japanTime: 'Yaponiya vaqti',
+  sidePanels: 'Yaponiya vaqti va eslatmalar',
   quickMemo: 'Tezkor eslatma',
   memoPlaceholder: 'Eslatma yozing…',
   addNote: 'Qo‘shish',

@@ -46,6 +46,7 @@ export default {
   subPersonalInfo: 'Thông tin cá nhân',
   subResume: 'Sơ yếu lý lịch',
   japanTime: 'Giờ Nhật Bản',
+  sidePanels: 'Giờ Nhật Bản và ghi chú',
   quickMemo: 'Ghi chú nhanh',
   memoPlaceholder: 'Viết ghi chú…',
   addNote: 'Thêm',

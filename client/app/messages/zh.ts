@@ -46,6 +46,7 @@ export default {
   subPersonalInfo: '个人信息',
   subResume: '简历',
   japanTime: '日本时间',
+  sidePanels: '日本时间和备忘',
   quickMemo: '快速备忘',
   memoPlaceholder: '写点什么…',
   addNote: '添加',
