@@ -102,7 +102,7 @@ export function BottomBar({ lang, tabs, active, unread, onSelect }: BottomBarPro
           </span>
           <span class="tenvo-bottom-bar__label">{shellText(lang, LABEL[tab])}</span>
           {tab === 'profile' && badge && (
-            <span class="tenvo-bottom-bar__badge" data-testid="unread-badge" aria-label={shellText(lang, 'unreadBadge', { n: unread })}>
+            <span class="tenvo-bottom-bar__badge" data-testid="unread-badge" aria-label={shellText(lang, 'unreadBadge', { count: unread })}>
               {badge}
             </span>
           )}
