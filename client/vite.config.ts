@@ -1,4 +1,6 @@
 import { randomBytes } from 'node:crypto';
+import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
 import { defineConfig, type Plugin } from 'vite';
 import { resolveBuildConfig } from '../config/resolve.mjs';
 
@@ -9,6 +11,8 @@ const isReleaseBuild = !process.env.TENVO_BUILD_CONFIG;
 // A short hexadecimal identifier of this build; the web host compares it with /version.json.
 const buildId = /^[0-9a-f]{6,40}$/.test(process.env.TENVO_BUILD_ID ?? '') ? process.env.TENVO_BUILD_ID! : randomBytes(6).toString('hex');
 const builtAt = new Date().toISOString();
+// The client's release, as package.json records it: reported to the server, written to version.json.
+const appVersion: string = JSON.parse(readFileSync(new URL('./package.json', import.meta.url), 'utf8')).version;
 
 function originOf(url: string): string {
   const u = new URL(url.replace('://*.', '://wildcard.'));
@@ -57,8 +61,11 @@ function startPage(): Plugin {
       this.emitFile({
         type: 'asset',
         fileName: 'version.json',
-        source: `${JSON.stringify({ buildId, builtAt, version: process.env.npm_package_version ?? '1.3.0' })}\n`,
+        source: `${JSON.stringify({ buildId, builtAt, version: appVersion })}\n`,
       });
+      // The web site's service worker, one per build (it names the build).
+      const worker = readFileSync(fileURLToPath(new URL('./core/updates/worker/sw.js', import.meta.url)), 'utf8');
+      this.emitFile({ type: 'asset', fileName: 'sw.js', source: worker.replaceAll('__TENVO_BUILD_ID__', buildId) });
     },
   };
 }
@@ -80,6 +87,7 @@ export default defineConfig(({ command }) => ({
   define: {
     __TENVO_BUILD_CONFIG__: JSON.stringify(buildConfig),
     __TENVO_BUILD_ID__: JSON.stringify(buildId),
+    __TENVO_APP_VERSION__: JSON.stringify(appVersion),
     __TENVO_DEFAULT_API_ORIGIN__: JSON.stringify(releaseConfig.apiOrigin),
     __TENVO_RELEASE_BUILD__: JSON.stringify(isReleaseBuild),
   },

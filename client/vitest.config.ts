@@ -14,6 +14,7 @@ export default defineConfig({
   define: {
     __TENVO_BUILD_CONFIG__: JSON.stringify(testBuildConfig),
     __TENVO_BUILD_ID__: JSON.stringify('0123456789ab'),
+    __TENVO_APP_VERSION__: JSON.stringify('0.0.0-test'),
     __TENVO_DEFAULT_API_ORIGIN__: JSON.stringify(testBuildConfig.apiOrigin),
     __TENVO_RELEASE_BUILD__: 'true',
   },

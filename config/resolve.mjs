@@ -50,6 +50,8 @@ export function resolveBuildConfig(overridePath = process.env.TENVO_BUILD_CONFIG
     checkOrigin(`services.${name}`, value, { allowWildcard: true, allowPath: true });
   }
   if (!/^[a-z0-9.-]+$/.test(merged.makerDomain)) throw new Error('build config: makerDomain is not a host name');
+  // Named by the static pages (assets/*.html, made by tools/pages/build-pages.mjs) as the support contact.
+  if (!/^[a-z0-9._+-]+@[a-z0-9.-]+\.[a-z]{2,}$/.test(merged.supportEmail ?? '')) throw new Error('build config: supportEmail is not an e-mail address');
   // The Base64 of a two-line minisign public-key file is always 152 characters.
   if (!/^[A-Za-z0-9+/]{150}[A-Za-z0-9+/=]{2}$/.test(merged.updatePublicKey ?? '')) {
     throw new Error('build config: updatePublicKey must be the 152-character Base64 of a minisign public-key file');

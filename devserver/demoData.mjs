@@ -114,3 +114,32 @@ export function demoUsers() {
     person('usr_demo_disabled', 'disabled', 'Dilshod Rahimov', {}, { status: 'disabled', reason: 'Account closed by the operator' }),
   ];
 }
+
+/**
+ * The demo notifications: application news and an agency pitch for the demo driver, one read
+ * already, and an announcement for everyone. Ids carry the platform's prefixes ("ntf" for
+ * personal, "unt" for broadcasts).
+ */
+export function demoNotifications() {
+  return [
+    {
+      id: 'ntf_demo_0001', userId: 'usr_demo_driver', type: 'personal', kind: 'application.accepted',
+      title: '応募が承認されました', body: '東和ロジスティクス株式会社があなたの応募を承認しました。',
+      params: { companyName: '東和ロジスティクス株式会社' }, url: '/?tab=profile&subPage=applications', createdAt: dayIso(EPOCH, 40),
+    },
+    {
+      id: 'ntf_demo_0002', userId: 'usr_demo_driver', type: 'personal', kind: 'agency_pitch.received',
+      title: '登録支援機関からの提案', body: 'さくら人材サポート株式会社から提案が届きました。', dedupeKey: 'agency_pitch:demo_0002',
+      params: {}, createdAt: dayIso(EPOCH, 38),
+    },
+    {
+      id: 'ntf_demo_0003', userId: 'usr_demo_driver', type: 'personal', kind: 'interview.scheduled',
+      title: '面接のご案内', body: '12月5日 10:00 からオンライン面接が予定されています。',
+      params: {}, createdAt: dayIso(EPOCH, 30), readAt: dayIso(EPOCH, 31),
+    },
+    {
+      id: 'unt_demo_0001', userId: null, type: 'broadcast', lang: 'all',
+      title: 'Tenvo デスクトップ版のお知らせ', body: 'デスクトップでも通知を受け取れるようになりました。', createdAt: dayIso(EPOCH, 35),
+    },
+  ];
+}

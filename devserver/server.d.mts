@@ -185,9 +185,42 @@ export interface DevListings {
   reset(): void;
 }
 
+/** A registered device; its token is kept only as a SHA-256 hash. */
+export interface DevDevice {
+  userId: string;
+  tokenHash: string;
+  platform: string;
+  kind: string;
+  locale: string;
+  appVersion: string;
+  hasSubscription: boolean;
+  createdAt: string;
+  updatedAt: string;
+}
+
+/** A notification as the list answers it (with whatever else it was pushed with). */
+export interface DevNotification {
+  id: string;
+  type: string;
+  createdAt: string;
+  readAt: string | null;
+  read: boolean;
+  [field: string]: unknown;
+}
+
+/** Devices and notifications, as the admin API's /__admin/notifications paths steer them. */
+export interface DevNotifications {
+  /** Adds a notification: `userId` or `email` makes it personal, neither a broadcast. Throws on a bad one. */
+  push(input: Record<string, unknown>): DevNotification;
+  devices(): DevDevice[];
+  preferencesOf(userId: string): Record<string, unknown> | null;
+  listFor(userId: string): DevNotification[];
+}
+
 export interface DevServer {
   server: Server;
   listings: DevListings;
+  notifications: DevNotifications;
   updates: DevUpdates;
   store: DevStore;
   auth: DevAuth;

@@ -24,8 +24,11 @@
 //   GET|PUT /__admin/codes     code settings {resendAfterSec, expiresInSec, maxAttempts, sendLimit, delayed}
 //   GET    /__admin/codes/last?email=   the live code last sent to the address {code, sessionId, expiresAt, attempts}
 //   GET    /__admin/codes/mails         the notification mails received
+//   POST   /__admin/notifications {userId|email?, type?, kind?, title?, body?, lang?, …} → the item pushed
+//          to the list (routes/notifications.mjs); GET /__admin/notifications/devices the registered devices
 //   GET|PUT /__admin/listings, POST|PATCH|DELETE /__admin/listings/:kind[/:id]   the job and school
 //          listings and how the list answers behave (routes/listings.mjs)
+// Workshops and their inquiries: /api/services (routes/services.mjs).
 // Request bodies in the log have their password, token and one-time code values blanked.
 import { randomBytes } from 'node:crypto';
 import { createServer as createHttpServer } from 'node:http';
@@ -35,6 +38,8 @@ import { fileURLToPath } from 'node:url';
 import { createAuth } from './routes/auth.mjs';
 import { createCodes } from './routes/codes.mjs';
 import { createListings } from './routes/listings.mjs';
+import { createServices } from './routes/services.mjs';
+import { createNotifications } from './routes/notifications.mjs';
 import { handlePostal, resetPostal } from './routes/postal.mjs';
 import { handleTiles } from './routes/tiles.mjs';
 import { createUpdates } from './routes/updates.mjs';
@@ -56,6 +61,7 @@ const TYPES = {
   '.svg': 'image/svg+xml',
   '.png': 'image/png',
   '.jpg': 'image/jpeg',
+  '.webp': 'image/webp',
   '.ico': 'image/vnd.microsoft.icon',
   '.txt': 'text/plain; charset=utf-8',
   '.xml': 'text/xml; charset=utf-8',
@@ -65,6 +71,17 @@ const TYPES = {
 };
 
 // A file under one of the roots, or null: the path never leaves them.
+// The shell's catalogue lookup, for the web: one trailing "/" dropped, then the path itself, with
+// ".html", then with "/index.html" (so /privacy is /privacy.html and /guide/ is /guide.html).
+async function resolveStatic(roots, urlPath) {
+  const path = urlPath.length > 1 && urlPath.endsWith('/') ? urlPath.slice(0, -1) : urlPath;
+  for (const candidate of [path, `${path}.html`, `${path}/index.html`]) {
+    const file = await findStatic(roots, candidate);
+    if (file) return file;
+  }
+  return null;
+}
+
 async function findStatic(roots, urlPath) {
   let decoded;
   try {
@@ -150,6 +167,8 @@ const SECRET_FIELDS = new Set([
   'otpcode',
   'resettoken',
   'verificationtoken',
+  // a device's notification token
+  'token',
 ]);
 
 function redactSecrets(value) {
@@ -188,6 +207,8 @@ export function createDevServer({
   const scripts = createScripts();
   const updates = createUpdates();
   const listings = createListings({ store, now });
+  const services = createServices({ store, auth, now });
+  const notifications = createNotifications({ store, auth, now });
   const requests = [];
   let seq = 0;
 
@@ -220,10 +241,14 @@ export function createDevServer({
     if (path === '/api/app-config' && req.method === 'GET') return sendJson(res, 200, store.document('app-config') ?? {}, corsHeaders(req));
     const listed = listings.handle(req, url);
     if (listed) return sendJson(res, listed[0], listed[1], corsHeaders(req));
+    const served = services.handle(req, url, body);
+    if (served) return sendJson(res, served[0], served[1], corsHeaders(req));
     if (path.startsWith('/api/auth/')) {
       const answer = await auth.handle(req, path, body);
       if (answer) return sendJson(res, answer[0], answer[1], { ...answer[2], ...corsHeaders(req) });
     }
+    const notified = await notifications.handle(req, path, body);
+    if (notified) return sendJson(res, notified[0], notified[1], { ...notified[2], ...corsHeaders(req) });
     if (path === '/api/echo') {
       return sendJson(res, 200, { method: req.method, body }, corsHeaders(req));
     }
@@ -248,6 +273,14 @@ export function createDevServer({
     }
     if (path === '/auth' || path.startsWith('/auth/')) return authAdmin(req, res, path.slice('/auth'.length), parsed.value ?? {});
     if (path === '/codes' || path.startsWith('/codes/')) return codesAdmin(req, res, url, path.slice('/codes'.length), parsed.value ?? {});
+    if (path === '/notifications' && req.method === 'POST') {
+      try {
+        return sendJson(res, 201, notifications.push(parsed.value));
+      } catch (error) {
+        return sendJson(res, 400, { error: error.message });
+      }
+    }
+    if (path === '/notifications/devices' && req.method === 'GET') return sendJson(res, 200, { devices: notifications.devices() });
     if (path === '/updates' && req.method === 'GET') return sendJson(res, 200, { release: updates.release });
     if (path === '/updates/downloads' && req.method === 'GET') return sendJson(res, 200, { downloads: updates.downloads });
     if (path === '/updates/continue' && req.method === 'POST') return (updates.openGate(), sendJson(res, 200, { ok: true }));
@@ -377,7 +410,7 @@ export function createDevServer({
       if (handleTiles(req, res, url)) return;
       if (url.pathname.startsWith('/svc/')) return sendJson(res, 404, { error: 'Not found' });
 
-      const file = (await findStatic(staticRoots, url.pathname)) ?? (url.pathname === '/version.json' ? null : await findStatic(staticRoots, '/index.html'));
+      const file = (await resolveStatic(staticRoots, url.pathname)) ?? (url.pathname === '/version.json' ? null : await findStatic(staticRoots, '/index.html'));
       if (!file) {
         if (url.pathname === '/version.json') return sendJson(res, 200, { buildId: '000000000000', builtAt: new Date(0).toISOString() });
         res.writeHead(503, { 'content-type': 'text/plain; charset=utf-8' });
@@ -406,6 +439,8 @@ export function createDevServer({
     updates,
     /** Job and school listings: upsert, change, remove, restore, active, mode (the admin API's /listings). */
     listings,
+    /** Devices and notifications: push, devices, preferencesOf, listFor (the admin API's /notifications). */
+    notifications,
     /** The request log, oldest first (the admin API's /requests). */
     requests,
     clearRequests() {

@@ -2,11 +2,12 @@
 import Database from 'better-sqlite3';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { demoAppConfig, demoContent, demoJobs, demoSchools, demoUsers } from './demoData.mjs';
+import { demoAppConfig, demoContent, demoJobs, demoNotifications, demoSchools, demoUsers } from './demoData.mjs';
 import { hashPasswordSync, verifyPasswordSync } from './passwords.mjs';
+import { demoServices } from './serviceData.mjs';
 import { DEFAULT_DEMO_PASSWORD } from './settings.mjs';
 
-const SCHEMA_VERSION = 3;
+const SCHEMA_VERSION = 5;
 
 // Hashing is slow by design: the demo accounts share one salted hash of their (published) common
 // password, made once per process and password.
@@ -63,6 +64,19 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
     CREATE TABLE IF NOT EXISTS refresh_tokens (
       hash TEXT PRIMARY KEY, session_id TEXT NOT NULL, expires_at INTEGER NOT NULL, rotated_at INTEGER
     );
+    -- Devices registered for notifications. Their tokens are only ever compared, so only their
+    -- SHA-256 hashes are kept.
+    CREATE TABLE IF NOT EXISTS devices (
+      user_id TEXT NOT NULL, token_hash TEXT NOT NULL, platform TEXT NOT NULL, kind TEXT NOT NULL,
+      locale TEXT NOT NULL, app_version TEXT NOT NULL, has_subscription INTEGER NOT NULL,
+      created_at TEXT NOT NULL, updated_at TEXT NOT NULL, PRIMARY KEY (user_id, token_hash)
+    );
+    CREATE TABLE IF NOT EXISTS device_prefs (user_id TEXT PRIMARY KEY, body TEXT NOT NULL, updated_at TEXT NOT NULL);
+    -- Personal notifications carry their user; broadcasts have none.
+    CREATE TABLE IF NOT EXISTS notifications (
+      id TEXT PRIMARY KEY, user_id TEXT, body TEXT NOT NULL, created_at TEXT NOT NULL, read_at TEXT
+    );
+    CREATE INDEX IF NOT EXISTS notifications_by_user ON notifications (user_id, created_at);
   `);
 
   const getMeta = db.prepare('SELECT value FROM meta WHERE key = ?');
@@ -104,8 +118,36 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
     insertUser.run(body.id, body.email, passwordHash, status, until, reason, JSON.stringify(body), body.createdAt);
   };
 
+  const upsertDevice = db.prepare(`
+    INSERT INTO devices (user_id, token_hash, platform, kind, locale, app_version, has_subscription, created_at, updated_at)
+    VALUES (@userId, @tokenHash, @platform, @kind, @locale, @appVersion, @hasSubscription, @at, @at)
+    ON CONFLICT(user_id, token_hash) DO UPDATE SET platform = excluded.platform, kind = excluded.kind, locale = excluded.locale,
+      app_version = excluded.app_version, has_subscription = excluded.has_subscription, updated_at = excluded.updated_at`);
+  const devicesOf = db.prepare('SELECT * FROM devices WHERE user_id = ? ORDER BY created_at');
+  const allDevices = db.prepare('SELECT * FROM devices ORDER BY created_at');
+  const putPrefs = db.prepare('INSERT INTO device_prefs (user_id, body, updated_at) VALUES (?, ?, ?) ON CONFLICT(user_id) DO UPDATE SET body = excluded.body, updated_at = excluded.updated_at');
+  const prefsOf = db.prepare('SELECT body FROM device_prefs WHERE user_id = ?');
+  const insertNotification = db.prepare('INSERT INTO notifications (id, user_id, body, created_at, read_at) VALUES (?, ?, ?, ?, ?)');
+  const notificationsFor = db.prepare('SELECT * FROM notifications WHERE user_id = ? OR user_id IS NULL ORDER BY created_at DESC, id LIMIT ?');
+  const notificationById = db.prepare('SELECT * FROM notifications WHERE id = ?');
+  const readNotification = db.prepare('UPDATE notifications SET read_at = ? WHERE id = ? AND user_id = ? AND read_at IS NULL');
+  const readAllNotifications = db.prepare('UPDATE notifications SET read_at = ? WHERE user_id = ? AND read_at IS NULL');
+  const notificationFromRow = (row) => (row ? { ...JSON.parse(row.body), userId: row.user_id, createdAt: row.created_at, readAt: row.read_at } : null);
+  const deviceFromRow = (row) => ({
+    userId: row.user_id,
+    tokenHash: row.token_hash,
+    platform: row.platform,
+    kind: row.kind,
+    locale: row.locale,
+    appVersion: row.app_version,
+    hasSubscription: row.has_subscription === 1,
+    createdAt: row.created_at,
+    updatedAt: row.updated_at,
+  });
+
   const seed = db.transaction(() => {
     db.exec('DELETE FROM documents; DELETE FROM records; DELETE FROM users; DELETE FROM sessions; DELETE FROM refresh_tokens;');
+    db.exec('DELETE FROM devices; DELETE FROM device_prefs; DELETE FROM notifications;');
     for (const user of demoUsers()) addUser(user, demoHash(demoPassword));
     setMeta.run('demo_password', demoHash(demoPassword));
     const now = new Date().toISOString();
@@ -113,6 +155,8 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
     putDoc.run('app-config', JSON.stringify(demoAppConfig(webOrigin)), now);
     for (const job of demoJobs()) putRecord.run('job', job.id, JSON.stringify(job), job.createdAt);
     for (const school of demoSchools()) putRecord.run('school', school.id, JSON.stringify(school), school.createdAt);
+    for (const service of demoServices()) putRecord.run('service', service.id, JSON.stringify(service), service.createdAt);
+    for (const { userId, createdAt, readAt, ...body } of demoNotifications()) insertNotification.run(body.id, userId, JSON.stringify(body), createdAt, readAt ?? null);
     setMeta.run('schema', String(SCHEMA_VERSION));
   });
   if (getMeta.get('schema')?.value !== String(SCHEMA_VERSION)) seed();
@@ -202,6 +246,25 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
       /** Marks a refresh token exchanged; false when it already was. */
       rotateRefreshToken: (hash, atMs) => rotateRefresh.run(atMs, hash).changes > 0,
       sessionCounts: () => countSessions.get(),
+    },
+    /** Registered devices (token hashes only), preferences and notifications. */
+    notifications: {
+      saveDevice: (device) => upsertDevice.run({ ...device, hasSubscription: device.hasSubscription ? 1 : 0 }),
+      devicesOf: (userId) => devicesOf.all(userId).map(deviceFromRow),
+      allDevices: () => allDevices.all().map(deviceFromRow),
+      savePrefs: (userId, prefs, at) => putPrefs.run(userId, JSON.stringify(prefs), at),
+      prefsOf: (userId) => {
+        const row = prefsOf.get(userId);
+        return row ? JSON.parse(row.body) : null;
+      },
+      /** Adds one; `userId` null makes a broadcast. */
+      add: ({ userId, createdAt, ...body }) => insertNotification.run(body.id, userId ?? null, JSON.stringify(body), createdAt, null),
+      /** The user's personal notifications and every broadcast, newest first. */
+      listFor: (userId, limit) => notificationsFor.all(userId, limit).map(notificationFromRow),
+      byId: (id) => notificationFromRow(notificationById.get(id)),
+      /** Marks a personal notification of the user read; false when it is not theirs or read already. */
+      markRead: (id, userId, at) => readNotification.run(at, id, userId).changes > 0,
+      markAllRead: (userId, at) => readAllNotifications.run(at, userId).changes,
     },
     /** Back to the demo data. */
     reset: seedAndForget,

@@ -5,12 +5,13 @@
 import { NotebookPen } from 'lucide-preact';
 import { useCallback, useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { DiagnosticsOverlay } from '../core/diagnostics/DiagnosticsOverlay';
+import { reloadAfterFailedScreenPreload } from '../core/diagnostics/instance';
 import type { OverlayEntry } from '../core/features/manifest';
 import { interfaceLanguage } from '../core/i18n/interfaceLanguage';
 import { useMessagesArrival } from '../core/i18n/useMessages';
 import { useStore } from '../core/store/useStore';
 import type { InterfaceLanguage } from '../core/i18n/languages';
-import { storeLanguageChoice } from '../core/i18n/languageStore';
+import { keepLanguageIfUnset, storeLanguageChoice } from '../core/i18n/languageStore';
 import { isOn } from '../core/remote/featureSwitches';
 import type { RemoteContentService } from '../core/remote/remoteContentService';
 import { useAuth } from '../core/session/AuthProvider';
@@ -287,7 +288,10 @@ export function AppShell({ content, adminView, isAdminViewActive, languageChosen
     if (preloaded.current || !state.languageChosen || role === null) return;
     preloaded.current = true;
     const ahead = [...OVERLAYS.filter(({ overlay }) => overlay.preload && (overlay.switch === undefined || switchOn(overlay.switch))).map(({ load }) => load), () => loadPageContracts()];
-    preloadWhenIdle(window as unknown as IdleWindow, ahead, (error) => console.warn('[shell] preload failed', error));
+    preloadWhenIdle(window as unknown as IdleWindow, ahead, (error) => {
+      console.warn('[shell] preload failed', error);
+      reloadAfterFailedScreenPreload(error);
+    });
   }, [state.languageChosen, role]);
 
   // The app state for the session and calls: active while the window is shown.
@@ -329,7 +333,11 @@ export function AppShell({ content, adminView, isAdminViewActive, languageChosen
         <RoleSelect
           lang={lang}
           signInRequested={state.signInPrompted}
-          onGuest={() => authRef.current.setUserRole('guest')}
+          onGuest={() => {
+            // A visitor who came in without choosing keeps the language in front of them.
+            keepLanguageIfUnset(localStore, lang);
+            authRef.current.setUserRole('guest');
+          }}
           onSignIn={async (email: string, password: string) => {
             await authRef.current.login(email, password);
           }}

@@ -1,7 +1,7 @@
 // The features' screens as the frame draws them: each fetched, with its texts in the active
 // language, the first time it is drawn.
 import type { ComponentType } from 'preact';
-import type { FeatureManifest, OverlayProps, OverlayEntry, ScreenModule } from '../core/features/manifest';
+import type { FeatureManifest, OverlayProps, OverlayEntry, ScreenModule, SubPageProps } from '../core/features/manifest';
 import { loadMessages } from '../core/i18n/catalogue';
 import type { Tab } from '../core/navigation/tabs';
 import { lazyScreen } from '../core/screens/lazyScreen';
@@ -32,6 +32,17 @@ export function featureTabScreens(features: readonly FeatureManifest[] = FEATURE
   for (const feature of features) {
     for (const [tab, load] of Object.entries(feature.tabs ?? {}) as [Tab, ScreenModule<Record<string, never>>][]) {
       screens[tab] ??= lazyScreen(`${feature.name}:${tab}`, withTexts(feature, load));
+    }
+  }
+  return screens;
+}
+
+/** The profile pages that have a screen of their own, by name. */
+export function featureSubPageScreens(features: readonly FeatureManifest[] = FEATURES): ReadonlyMap<string, ComponentType<SubPageProps>> {
+  const screens = new Map<string, ComponentType<SubPageProps>>();
+  for (const feature of features) {
+    for (const page of feature.subPages ?? []) {
+      if (page.load && !screens.has(page.name)) screens.set(page.name, lazyScreen(`${feature.name}:${page.name}`, withTexts(feature, page.load)));
     }
   }
   return screens;

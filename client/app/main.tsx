@@ -19,11 +19,14 @@ import { localStore, sessionStore } from '../core/storage/safeStorage';
 import '../core/i18n/fonts.css';
 import { accountScope, API_BASE, authService, HOST_KIND, PLATFORM_NAME, remoteContent } from '../core/runtime';
 import { AuthProvider, useAuth } from '../core/session/AuthProvider';
+import { userIdOf } from '../core/session/authState';
 import { adminView } from '../core/session/adminView';
 import { browserSplashHost, splashDone } from './splash';
 import { updateMessages } from '../core/updates/messages';
 import { startUpdates } from '../core/updates/updateRuntime';
 import { appMessages } from './messages';
+import { refreshNotifications, startNotifications } from '../notifications';
+import { setUnreadNotifications } from './unreadBadge';
 import '../ui/theme.css';
 import './frame.css';
 
@@ -44,12 +47,17 @@ function markHost(root: HTMLElement): void {
   }
 }
 
-// The root says where the session stands: "loading", then "signed-in" or "signed-out".
+// The root says where the session stands: "loading", then "signed-in" or "signed-out"; the
+// notification list follows every change of the signed-in user.
 function AuthStateMark({ root }: { root: HTMLElement }) {
-  const { isLoading, isAuthenticated } = useAuth();
+  const { isLoading, isAuthenticated, user } = useAuth();
   useEffect(() => {
     root.dataset.tenvoAuth = isLoading ? 'loading' : isAuthenticated ? 'signed-in' : 'signed-out';
   }, [root, isLoading, isAuthenticated]);
+  const userId = userIdOf(user);
+  useEffect(() => {
+    if (!isLoading) refreshNotifications();
+  }, [isLoading, userId]);
   return null;
 }
 
@@ -127,7 +135,10 @@ async function start(doc: Document): Promise<void> {
           adminView={adminView}
           languageChosen={languageChosen}
           accountScope={accountScope}
-          onMainFrameReady={() => startupMark('main-frame')}
+          onMainFrameReady={() => {
+            startupMark('main-frame');
+            void startNotifications(setUnreadNotifications);
+          }}
         />
       </AuthProvider>
     </AppErrorBoundary>,

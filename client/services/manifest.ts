@@ -4,6 +4,6 @@ import { serviceMessages } from './messages';
 
 export const servicesManifest: FeatureManifest = {
   name: 'services',
-  tabs: { service: () => import('./ServiceComingSoon') },
+  tabs: { service: () => import('./ServiceTab') },
   messages: [serviceMessages],
 };

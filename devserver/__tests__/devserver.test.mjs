@@ -1,6 +1,6 @@
 // The stand-in server itself: persistence, demo data, the admin API and cross-origin rules.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
@@ -43,6 +43,46 @@ describe('store', () => {
     await fetch(`${again.base}/__admin/reset`, { method: 'POST' });
     assert.equal((await (await fetch(`${again.base}/api/content`)).json()).flags.maintenance, false);
     await again.dev.close();
+  });
+});
+
+describe('static files', () => {
+  let s;
+  before(async () => {
+    // A built client and the static pages beside it, each page naming itself.
+    const dataDir = freshDir();
+    const clientDir = join(dataDir, 'dist');
+    const assetsDir = join(dataDir, 'assets');
+    mkdirSync(join(assetsDir, 'guide-assets'), { recursive: true });
+    mkdirSync(clientDir);
+    writeFileSync(join(clientDir, 'index.html'), 'start page');
+    writeFileSync(join(assetsDir, 'privacy.html'), 'privacy page');
+    writeFileSync(join(assetsDir, 'guide.html'), 'guide page');
+    writeFileSync(join(assetsDir, 'guide-assets', 'jobs.webp'), 'RIFF0000WEBP');
+    const dev = createDevServer({ dataDir, clientDir, assetsDir });
+    const { port } = await dev.listen(0);
+    s = { dev, base: `http://127.0.0.1:${port}` };
+  });
+  after(() => s.dev.close());
+
+  it('finds pages as the shell does: the path, then with .html, then with /index.html, else the start page', async () => {
+    for (const [path, body, type] of [
+      ['/privacy', 'privacy page', 'text/html'],
+      ['/privacy?lang=ru', 'privacy page', 'text/html'],
+      ['/privacy.html', 'privacy page', 'text/html'],
+      ['/guide/', 'guide page', 'text/html'],
+      ['/guide', 'guide page', 'text/html'],
+      ['/', 'start page', 'text/html'],
+      ['/s/job/abc', 'start page', 'text/html'],
+      ['/privacy/extra', 'start page', 'text/html'],
+      ['/guide-assets/jobs.webp', 'RIFF0000WEBP', 'image/webp'],
+      ['/guide-assets/', 'start page', 'text/html'],
+    ]) {
+      const response = await fetch(`${s.base}${path}`);
+      assert.equal(response.status, 200, path);
+      assert.equal(await response.text(), body, path);
+      assert.match(response.headers.get('content-type'), new RegExp(`^${type}`), path);
+    }
   });
 });
 

@@ -323,6 +323,26 @@ export function createAuth({ store, jwtSecret, now = Date.now, codes = null, acc
     return codes ? codes.route(req, path, body, { fail, authenticate, publicUser }) : null;
   }
 
+  const refusal = (error) => [error.status, { success: false, error: error.message, message: error.message, code: error.code, ...error.extra }, error.headers];
+
+  /**
+   * Runs a route of another area under the accounts' rules: a read-only view may not write, and
+   * a refusal thrown by `fail` or `authenticate` becomes its answer.
+   */
+  async function guard(req, run) {
+    try {
+      if (!READ_METHODS.has(req.method)) {
+        const bearer = bearerOf(req);
+        const claims = bearer ? verifyJwt(bearer, jwtSecret, nowSeconds()).claims : null;
+        if (claims?.scope === 'impersonate') fail(403, 'IMPERSONATION_READ_ONLY', 'Admin view: read-only');
+      }
+      return await run({ fail, authenticate });
+    } catch (error) {
+      if (!(error instanceof AuthFailure)) throw error;
+      return refusal(error);
+    }
+  }
+
   /** Answers an /api/auth/ request as [status, body, headers?], or null for a path it does not know. */
   async function handle(req, path, rawBody) {
     let body = null;
@@ -339,7 +359,7 @@ export function createAuth({ store, jwtSecret, now = Date.now, codes = null, acc
       return await route(req, path.slice('/api/auth'.length), body);
     } catch (error) {
       if (!(error instanceof AuthFailure)) throw error;
-      return [error.status, { success: false, error: error.message, message: error.message, code: error.code, ...error.extra }, error.headers];
+      return refusal(error);
     }
   }
 
@@ -354,6 +374,17 @@ export function createAuth({ store, jwtSecret, now = Date.now, codes = null, acc
 
   return {
     handle,
+    /** Who the bearer of a request is, for other routes: {user, viewOnly} or {refusal: [status, body]}. */
+    identify(req) {
+      try {
+        const who = authenticate(req);
+        return { user: who.user, viewOnly: who.viewOnly };
+      } catch (error) {
+        if (!(error instanceof AuthFailure)) throw error;
+        return { refusal: [error.status, { success: false, error: error.message, code: error.code }] };
+      }
+    },
+    guard,
     /** The live token lifetimes; change them with setTtl. */
     settings,
     setTtl({ accessTtlSeconds: access, refreshTtlSeconds: refreshTtl } = {}) {

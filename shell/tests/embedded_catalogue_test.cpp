@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/embedded.hpp"
+#include "catalogue/request.hpp"
 #include "catalogue_builder.hpp"
 #include "catalogue_fixture.hpp"
 
@@ -42,6 +43,39 @@ TEST(EmbeddedCatalogue, ClientModulesCarryContentHashedNames) {
         EXPECT_TRUE(std::regex_match(std::string(entry->path), module_name)) << entry->path;
     }
     EXPECT_GT(modules, 0U);
+}
+
+// The static pages the client links to answer at their short addresses, each under a policy
+// that lists its own structured-data hash, with a style nonce exactly where it has a style.
+TEST(EmbeddedCatalogue, StaticPagesAnswerAtTheirAddressesUnderTheirPolicy) {
+    const auto catalogue = Catalogue::open(embedded_image());
+    ASSERT_TRUE(catalogue.ok()) << catalogue.error();
+    const AssetServer server(catalogue.value(), Policy::parse("default-src 'self'; script-src 'self' 'unsafe-inline'"),
+                             "tenvo://localhost");
+    struct Case {
+        std::string_view url;
+        std::string_view page;
+        bool styled;
+    };
+    for (const Case& c :
+         {Case{"tenvo://localhost/privacy?lang=ru", "/privacy.html", false},
+          Case{"tenvo://localhost/guide/", "/guide.html", true}, Case{"tenvo://localhost/terms", "/terms.html", false},
+          Case{"tenvo://localhost/support", "/support.html", false},
+          Case{"tenvo://localhost/tokushoho#en", "/tokushoho.html", false},
+          Case{"tenvo://localhost/delete-account", "/delete-account.html", true}}) {
+        const auto entry = catalogue->find(c.page);
+        ASSERT_TRUE(entry) << c.page;
+        const auto response = server.serve(c.url);
+        const std::string body(response.body.begin(), response.body.end());
+        EXPECT_EQ(response.status, 200) << c.url;
+        EXPECT_EQ(response.content_type, "text/html") << c.url;
+        EXPECT_NE(body.find("<script type=\"application/ld+json\">"), std::string::npos) << c.url;
+        EXPECT_EQ(body.find("__SHELL_STYLE_NONCE__"), std::string::npos) << c.url;
+        ASSERT_EQ(catalogue->page_hash_count(*entry), 1U) << c.page;
+        EXPECT_NE(response.content_security_policy.find(catalogue->page_hash(*entry, 0)), std::string::npos) << c.url;
+        const bool nonced = response.content_security_policy.find("style-src 'self' 'nonce-") != std::string::npos;
+        EXPECT_EQ(nonced, c.styled) << c.url << ": " << response.content_security_policy.substr(0, 120);
+    }
 }
 
 }  // namespace

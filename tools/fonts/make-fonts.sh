@@ -19,8 +19,9 @@ fonts=$work/root/usr/share/fonts/truetype
 docs=$work/root/usr/share/doc
 mkdir -p "$out"
 
-# Every character the message tables use, so a new translation never falls outside the subsets.
-"$python" "$here/tools/fonts/text_chars.py" "$here/client" >"$work/texts.txt"
+# Every character the message tables and the static pages use, so a new translation never falls
+# outside the subsets.
+"$python" "$here/tools/fonts/text_chars.py" "$here/client" "$here"/assets/*.html >"$work/texts.txt"
 
 subset() {  # input output [pyftsubset options...]
   local input=$1 output=$2

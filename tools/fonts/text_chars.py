@@ -1,5 +1,6 @@
 """Prints every character of the string literals in the client's message tables, the `messages/`
-folders under the given directory (one line, sorted)."""
+folders under the given directory, and every character of the further files named (the static
+pages), on one line, sorted."""
 import pathlib
 import re
 import sys
@@ -10,4 +11,6 @@ for path in pathlib.Path(sys.argv[1]).rglob('messages/*.ts'):
         continue
     for match in re.finditer(r"'((?:[^'\\\n]|\\.)*)'|\"((?:[^\"\\\n]|\\.)*)\"", path.read_text(encoding='utf-8')):
         chars.update(match.group(1) or match.group(2) or '')
+for extra in sys.argv[2:]:
+    chars.update(pathlib.Path(extra).read_text(encoding='utf-8'))
 sys.stdout.write(''.join(sorted(c for c in chars if not c.isspace())))

@@ -9,8 +9,8 @@ describe('the layering check', () => {
     ['app/AppShell.tsx', 'core/runtime.ts', true],
     ['jobs/manifest.ts', 'jobs/screens/JobDetail.tsx', true],
     ['jobs/screens/JobDetail.tsx', 'ui/Overlay.tsx', true],
-    ['services/ServiceComingSoon.tsx', 'map/index.ts', true],
-    ['services/ServiceComingSoon.tsx', 'map/mapAddress.ts', false],
+    ['services/ServiceTab.tsx', 'map/index.ts', true],
+    ['services/ServiceTab.tsx', 'map/mapAddress.ts', false],
     ['jobs/screens/JobsTab.tsx', 'app/navigation.ts', false],
     ['ui/Overlay.tsx', 'core/i18n/catalogue.ts', true],
     ['ui/Overlay.tsx', 'jobs/index.ts', false],
@@ -42,5 +42,5 @@ describe('the layering check', () => {
 
   it('finds nothing wrong in the client', () => {
     expect(lintLayers()).toEqual([]);
-  });
+  }, 60_000); // reads every file of the client
 });

@@ -1,6 +1,9 @@
 import type { Role } from '../../core/navigation/tabs';
 import { useShell } from '../../core/navigation/shellContext';
+import { featureSubPageScreens } from '../featureScreens';
 import { shellText, type ShellMessageKey } from '../shellMessages';
+
+const SUB_PAGE_SCREENS = featureSubPageScreens();
 
 const TITLE: Readonly<Record<string, ShellMessageKey>> = {
   settings: 'subSettings',
@@ -24,6 +27,8 @@ const ENTRIES: Record<Role, readonly string[]> = {
 export default function Profile() {
   const { lang, role, state, navigation, profile, signOut } = useShell();
   const page = state.profileSubPage;
+  const Screen = SUB_PAGE_SCREENS.get(page);
+  if (Screen) return <Screen onBack={() => navigation.closeProfileSubPage()} />;
   if (page !== 'main') {
     const key = TITLE[page] ?? 'profileTitle';
     return (

@@ -1,5 +1,5 @@
 // The page's one diagnostics service, wired to the real window, storage, clock and network.
-import { createBundleReloader, watchPreloadFailures } from './moduleLoadFailure';
+import { createBundleReloader, reloadAfterFailedPreload, watchPreloadFailures } from './moduleLoadFailure';
 import { buildConfig, buildId } from '../buildConfig';
 import { API_BASE, freeTransientStorageQuota, HOST_KIND, PLATFORM_NAME, scanAndHealStorage } from '../runtime';
 import { localStore, sessionStore } from '../storage/safeStorage';
@@ -70,9 +70,18 @@ export function startDiagnostics(): void {
     guardian.recordIncident({ ...incident, onAction: incident.action, showBanner: false });
   }
   errorReporter.install(window);
-  const noActivity = { lastActivityAt: () => null, stop: () => undefined };
-  watchPreloadFailures(window, bundleReloader, () => isBusyForReload({ doc: document, tracker: noActivity, now: () => Date.now() }));
+  watchPreloadFailures(window, bundleReloader, busyForReload);
 }
+
+const noActivity = { lastActivityAt: () => null, stop: () => undefined };
+const busyForReload = () => typeof document === 'undefined' || isBusyForReload({ doc: document, tracker: noActivity, now: () => Date.now() });
+
+/**
+ * A screen module fetched ahead of time failed: when its file is gone (a newer build), the page
+ * reloads once through the shared throttle, unless that would cut off a call, a recording or
+ * unsaved work. Answers whether it reloaded.
+ */
+export const reloadAfterFailedScreenPreload = (error: unknown): boolean => reloadAfterFailedPreload(error, bundleReloader, busyForReload);
 
 /** The service's state, re-rendering on every change; starts the service on first use. */
 export function useGuardian(): GuardianState {

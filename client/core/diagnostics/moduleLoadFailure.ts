@@ -122,18 +122,27 @@ export function createBundleReloader(deps: BundleReloaderDeps): BundleReloader {
 }
 
 /**
- * A module preload that failed (the build changed under the page) reloads the page through the
- * shared throttle, unless the reload would cut off something in progress.
+ * A module that failed to preload (the build changed under the page) reloads the page through the
+ * shared throttle, unless the reload would cut off something in progress. Answers whether it
+ * reloaded; other failures are left to whoever loads the module for real.
  */
+export function reloadAfterFailedPreload(error: unknown, reloader: BundleReloader, isBusy: () => boolean): boolean {
+  return isModuleLoadFailure(error) && reloadUnlessBusy(reloader, isBusy);
+}
+
+function reloadUnlessBusy(reloader: BundleReloader, isBusy: () => boolean): boolean {
+  let busy = true;
+  try {
+    busy = isBusy();
+  } catch {
+    busy = true;
+  }
+  return !busy && reloader.reloadForFreshBundle(false);
+}
+
+/** The bundler's own preload failures (a module's scripts and style sheets) follow the same rule. */
 export function watchPreloadFailures(win: Window, reloader: BundleReloader, isBusy: () => boolean): void {
   win.addEventListener('vite:preloadError', (event) => {
-    let busy = true;
-    try {
-      busy = isBusy();
-    } catch {
-      busy = true;
-    }
-    if (busy) return;
-    if (reloader.reloadForFreshBundle(false)) event.preventDefault();
+    if (reloadUnlessBusy(reloader, isBusy)) event.preventDefault();
   });
 }

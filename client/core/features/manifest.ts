@@ -37,6 +37,11 @@ export interface OverlayEntry {
   readonly preload?: boolean;
 }
 
+export interface SubPageProps {
+  /** Back to the profile's main page. */
+  readonly onBack: () => void;
+}
+
 /** A profile page, with who may open it. */
 export interface SubPageEntry {
   readonly name: string;
@@ -48,6 +53,8 @@ export interface SubPageEntry {
   readonly forbiddenFor?: readonly Exclude<Role, 'guest'>[];
   /** Shown as another page (an older page's successor). */
   readonly showAs?: string;
+  /** Its screen; without one the profile shows the page as coming soon. */
+  readonly load?: ScreenModule<SubPageProps>;
 }
 
 export interface FeatureManifest {

@@ -93,7 +93,7 @@ export const STORAGE_KEY_INVENTORY: readonly StorageKeyEntry[] = [
   entry('tenvo_active_referral_context_v1', 'referrals', 'local+session', ['purged']),
   entry('tenvo_pending_apply_v1', 'navigation', 'session', ['purged']),
   entry('tenvo_pending_apply_backup_v1', 'navigation', 'local', ['purged']),
-  kept('tenvo_feature_ssw_toolkit', 'navigation', 'local', 'a device switch set by links, not personal'),
+  kept('tenvo_feature_ssw_toolkit', 'compliance', 'local+session', 'a device switch set by links, not personal'),
   kept('tenvo_darkmode', 'navigation', 'local', 'display preference of the device'),
   kept('tenvo_sound', 'navigation', 'local', 'sound preference of the device (older form)'),
   kept('tenvo_sound_settings', 'navigation', 'local', 'sound preference of the device'),
@@ -132,6 +132,7 @@ export const STORAGE_KEY_INVENTORY: readonly StorageKeyEntry[] = [
   ...later('compliance', 'local', ['tenvo_ssw_self_service_draft_']),
   ...['tenvo_driver_feed_filters_v1', 'tenvo_academy_filters_v1'].map((key) => entry(key, 'listings', 'session', ['feed-filter'])),
   ...purged('listings', 'local', ['tenvo_blocked_targets', 'tenvo_blocked_targets_v1', 'tenvo_pending_report_v1', 'tenvo_bookmarks']),
+  kept('tenvo_service_inquiry_return_v1', 'services', 'session', 'must outlive the sign-in it waits for; holds only a public workshop id, taken back once'),
   ...later('listings', 'local', ['tenvo_tr_v1:']),
 
   // Profile and vehicles.

@@ -6,9 +6,10 @@ import { appConfig, HOST_KIND, PLATFORM_NAME, PUSH_PLATFORM_NAME } from '../runt
 import { openExternal } from '../shell/openExternal';
 import { createShellChannel, invokeShell } from '../shell/shellBridge';
 import { localStore, sessionStore, type SafeStorage } from '../storage/safeStorage';
-import { callOnScreen, isIdleForUpdate, trackActivity, type ActivityTracker } from '../env/idle';
+import { callOnScreen, isBusyForReload, isIdleForUpdate, trackActivity, type ActivityTracker } from '../env/idle';
 import { loadUpdatePrefs, type PrefsStorage } from './updatePrefs';
 import { startUpdateSchedule } from './updateSchedule';
+import { registerWebServiceWorker, type WorkerContainerLike } from './webServiceWorker';
 import { createUpdateService, type RegistrationLike, type UpdateEnvironment, type UpdateService } from './updateService';
 
 /** The public download page: always the maker's https site, whatever origins a build talks to. */
@@ -75,11 +76,40 @@ export const updateService: UpdateService = createUpdateService(environment());
 
 let stopSchedule: (() => void) | null = null;
 
-/** Watches activity and starts the update schedule, once. */
+/** Calls back when the page is shown again, restored from the back-forward cache, or back online. */
+function onWake(doc: Document, callback: () => void): () => void {
+  const view = doc.defaultView;
+  const visible = () => {
+    if (doc.visibilityState === 'visible') callback();
+  };
+  const shown = (event: Event) => {
+    if ((event as PageTransitionEvent).persisted) callback();
+  };
+  doc.addEventListener('visibilitychange', visible);
+  view?.addEventListener('pageshow', shown);
+  view?.addEventListener('online', callback);
+  return () => {
+    doc.removeEventListener('visibilitychange', visible);
+    view?.removeEventListener('pageshow', shown);
+    view?.removeEventListener('online', callback);
+  };
+}
+
+/** Watches activity and starts the update schedule, once; on the web site, the service worker too. */
 export function startUpdates(doc: Document = document): void {
   if (stopSchedule) return;
-  tracker = trackActivity(doc, now);
-  const view = doc.defaultView;
+  const activity = trackActivity(doc, now);
+  tracker = activity;
+  const container = doc.defaultView?.navigator.serviceWorker;
+  if (HOST_KIND === 'web' && container) {
+    registerWebServiceWorker({
+      container: container as unknown as WorkerContainerLike,
+      isBusy: () => isBusyForReload({ doc, tracker: activity, now }),
+      reload: () => doc.defaultView?.location.reload(),
+      onWake: (callback) => void onWake(doc, callback),
+      setTimeout: (callback, ms) => setTimeout(callback, ms),
+    });
+  }
   stopSchedule = startUpdateSchedule(updateService, {
     isDesktop: HOST_KIND === 'desktop',
     isWeb: HOST_KIND === 'web',
@@ -91,21 +121,6 @@ export function startUpdates(doc: Document = document): void {
     clearTimeout: (handle) => clearTimeout(handle as ReturnType<typeof setTimeout>),
     setInterval: (callback, ms) => setInterval(callback, ms),
     clearInterval: (handle) => clearInterval(handle as ReturnType<typeof setInterval>),
-    onWake(callback) {
-      const visible = () => {
-        if (doc.visibilityState === 'visible') callback();
-      };
-      const shown = (event: Event) => {
-        if ((event as PageTransitionEvent).persisted) callback();
-      };
-      doc.addEventListener('visibilitychange', visible);
-      view?.addEventListener('pageshow', shown);
-      view?.addEventListener('online', callback);
-      return () => {
-        doc.removeEventListener('visibilitychange', visible);
-        view?.removeEventListener('pageshow', shown);
-        view?.removeEventListener('online', callback);
-      };
-    },
+    onWake: (callback) => onWake(doc, callback),
   });
 }

@@ -90,6 +90,28 @@ describe('application frame in Chromium', () => {
     await page.close();
   });
 
+  it('a session the server ended brings back the sign-in screen with the notice, until dismissed', async () => {
+    const page = await harness.newPage();
+    await page.goto(`${harness.baseUrl}/?lang=en`);
+    await page.getByTestId('role-select').waitFor();
+    await page.getByLabel('E-mail').fill(DRIVER);
+    await page.getByLabel('Password').fill(PASSWORD);
+    await page.getByTestId('sign-in-submit').click();
+    await page.getByTestId('bottom-bar').waitFor();
+    const userId = await page.evaluate(() => (JSON.parse(localStorage.getItem('tenvo_auth_user') ?? '{}') as { id?: string }).id);
+    expect(harness.dev.auth.revokeSessions({ userId })).toBeGreaterThan(0);
+    await page.reload();
+    const notice = page.getByTestId('session-expired-notice');
+    await notice.waitFor();
+    expect(await notice.textContent()).toContain('Your session expired. Please sign in again.');
+    await notice.getByRole('button').click();
+    await notice.waitFor({ state: 'detached' });
+    await page.reload();
+    await page.getByTestId('role-select').waitFor();
+    expect(await notice.count()).toBe(0);
+    await page.close();
+  });
+
   it('a wrong password keeps the role screen with an error in the interface language', async () => {
     const page = await harness.newPage();
     await page.goto(`${harness.baseUrl}/?lang=ru`);

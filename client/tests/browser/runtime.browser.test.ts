@@ -138,4 +138,37 @@ describe('client runtime in Chromium', () => {
     expect(change).toMatchObject({ formFactor: 'phone', width: 500 });
     await page.close();
   });
+  it('the web site installs its service worker; a new build waits while the user is busy, then takes over and reloads once', async () => {
+    const page = await harness.newPage();
+    await page.clock.install();
+    await page.goto(`${harness.baseUrl}/`);
+    await page.clock.runFor(2_000);
+    await page.getByTestId('main-frame').waitFor();
+    // The first visit is taken over by the worker without a reload.
+    await expect.poll(() => page.evaluate(() => navigator.serviceWorker.controller?.scriptURL ?? null)).toBe(`${harness.baseUrl}/sw.js`);
+    // Only a page that a worker controlled from its load reloads onto a new one.
+    await page.reload();
+    await page.clock.runFor(2_000);
+    await page.getByTestId('main-frame').waitFor();
+    await page.evaluate(() => ((window as unknown as { before: boolean }).before = true));
+
+    // A new build: its worker installs beside the running one and waits while a form is unsaved.
+    const current = await (await fetch(`${harness.baseUrl}/sw.js`)).text();
+    harness.dev.script({ path: '/sw.js', status: 200, body: `${current}\n// the next build\n`, headers: { 'content-type': 'text/javascript' } });
+    await page.evaluate(() => document.body.insertAdjacentHTML('beforeend', '<div id="unsaved" data-unsaved-changes="true"></div>'));
+    await page.evaluate(async () => void (await (await navigator.serviceWorker.getRegistration())!.update()));
+    await expect.poll(() => page.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.waiting?.state ?? null), { timeout: 10_000 }).toBe('installed');
+    await page.clock.runFor(30_000);
+    expect(await page.evaluate(() => (window as unknown as { before?: boolean }).before)).toBe(true);
+    expect(await page.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.waiting?.state ?? null)).toBe('installed');
+
+    // Idle again: at the next look the new worker takes over and the page reloads onto it, once.
+    await page.evaluate(() => document.getElementById('unsaved')?.remove());
+    await page.clock.runFor(10_000);
+    await expect.poll(() => page.evaluate(() => (window as unknown as { before?: boolean }).before ?? false), { timeout: 10_000 }).toBe(false);
+    await page.clock.runFor(2_000);
+    await page.getByTestId('main-frame').waitFor();
+    expect(await page.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.waiting ?? null)).toBeNull();
+    await page.close();
+  });
 });

@@ -1,7 +1,7 @@
 // Hands external links to the desktop: a primary-button click on an anchor that opens a new
 // window (target _blank, or Ctrl or Shift held) with an http:, https:, mailto: or tel: address
-// goes to the opener instead. Clicks already cancelled, clicks with Meta or Alt, and other
-// schemes are left to the page.
+// goes to the opener instead. Clicks already cancelled, clicks with Meta or Alt, other schemes
+// and the window's own pages are left to the page.
 (() => {
   'use strict';
   const bridge = window.__SHELL_BRIDGE__;
@@ -39,6 +39,8 @@
       return;
     }
     if (!schemes.has(url.protocol)) return;
+    // The window's own pages open in the window itself (the shell's navigation policy).
+    if (url.origin === window.location.origin && url.origin !== 'null') return;
     event.preventDefault();
     bridge.invoke('plugin:opener|open_url', { url: url.href }).catch((failure) => {
       console.error('[opener] open_url failed', failure);

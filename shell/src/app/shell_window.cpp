@@ -4,6 +4,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 
 #include "app/downloads.hpp"
@@ -153,6 +154,20 @@ Result<void> ShellWindow::build() {
     g_signal_connect(web_view_, "decide-policy", G_CALLBACK(&ShellWindow::on_decide_policy), this);
     g_signal_connect(web_view_, "permission-request", G_CALLBACK(&ShellWindow::on_permission_request), this);
     g_signal_connect(web_view_, "query-permission-state", G_CALLBACK(&ShellWindow::on_permission_query), this);
+    notifications_ = DesktopNotifications::create({
+        .app_name = std::string(record_.title),
+        .desktop_entry = std::string(kIdentifier),
+        .present =
+            [this] {
+                if (window_ != nullptr) gtk_window_present(GTK_WINDOW(window_));
+            },
+        .log =
+            [](const std::string& line) {
+                std::fprintf(stderr, "%s\n", line.c_str());
+                std::fflush(stderr);
+            },
+    });
+    g_signal_connect(web_view_, "show-notification", G_CALLBACK(&ShellWindow::on_show_notification), this);
     g_signal_connect(web_view_, "create", G_CALLBACK(&ShellWindow::on_create), this);
     g_signal_connect(web_view_, "web-process-terminated", G_CALLBACK(&ShellWindow::on_web_process_terminated), this);
     // window.close() from the page and WebDriver's close-window end the window like its close button.
@@ -267,7 +282,7 @@ void ShellWindow::hand_to_opener(std::string_view url) {
     if (open_externally_) open_externally_(std::move(checked).value());
 }
 
-gboolean ShellWindow::on_decide_policy(WebKitWebView* /*view*/, WebKitPolicyDecision* decision,
+gboolean ShellWindow::on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                        WebKitPolicyDecisionType type, gpointer self) {
     auto* window = static_cast<ShellWindow*>(self);
     if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
@@ -277,28 +292,36 @@ gboolean ShellWindow::on_decide_policy(WebKitWebView* /*view*/, WebKitPolicyDeci
     WebKitNavigationAction* action =
         webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const gchar* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    const std::string_view target = uri != nullptr ? uri : "";
+    const std::string target = uri != nullptr ? uri : "";
     if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && may_navigate_to(target)) {
         webkit_policy_decision_use(decision);
         return TRUE;
     }
-    // The window never leaves its own pages and never opens another. A new window for a web
-    // address, or a link the user followed, goes to the desktop's handler instead.
+    webkit_policy_decision_ignore(decision);
+    // The window never opens another: a page of its own asked for in a new window (a link with
+    // target _blank) opens in this one.
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION && is_own(target)) {
+        webkit_web_view_load_uri(view, target.c_str());
+        return TRUE;
+    }
+    // Nor does it leave its own pages. A new window for a web address, or a link the user
+    // followed, goes to the desktop's handler instead.
     const bool web_address = target.starts_with("http:") || target.starts_with("https:");
     if ((type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION && web_address) ||
         webkit_navigation_action_is_user_gesture(action)) {
         window->hand_to_opener(target);
     }
-    webkit_policy_decision_ignore(decision);
     return TRUE;
 }
 
-// window.open() asks for a new web view directly. The shell makes none: a web address goes to
-// the desktop's handler, anything else is dropped.
-GtkWidget* ShellWindow::on_create(WebKitWebView* /*view*/, WebKitNavigationAction* action, gpointer self) {
+// window.open() asks for a new web view directly. The shell makes none: one of its own pages
+// opens in this window, a web address goes to the desktop's handler, anything else is dropped.
+GtkWidget* ShellWindow::on_create(WebKitWebView* view, WebKitNavigationAction* action, gpointer self) {
     const gchar* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    const std::string_view target = uri != nullptr ? uri : "";
-    if (target.starts_with("http:") || target.starts_with("https:")) {
+    const std::string target = uri != nullptr ? uri : "";
+    if (is_own(target)) {
+        webkit_web_view_load_uri(view, target.c_str());
+    } else if (target.starts_with("http:") || target.starts_with("https:")) {
         static_cast<ShellWindow*>(self)->hand_to_opener(target);
     }
     return nullptr;
@@ -331,6 +354,14 @@ gboolean ShellWindow::on_permission_query(WebKitWebView* /*view*/, WebKitPermiss
     } else {
         webkit_permission_state_query_finish(query, WEBKIT_PERMISSION_STATE_PROMPT);
     }
+    return TRUE;
+}
+
+// Only the shell's own pages may notify (they alone are granted the permission); the desktop
+// shows what they raise. The engine's own handling never runs.
+gboolean ShellWindow::on_show_notification(WebKitWebView* /*view*/, WebKitNotification* notification, gpointer self) {
+    auto* window = static_cast<ShellWindow*>(self);
+    if (window->showing_own_origin() && window->notifications_) window->notifications_->show(notification);
     return TRUE;
 }
 

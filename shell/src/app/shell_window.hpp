@@ -1,6 +1,6 @@
 #pragma once
 // The one window and its web view: the command channel, the pages it may show, permission
-// requests, downloads and, when asked for, automation.
+// requests, desktop notifications, downloads and, when asked for, automation.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -12,6 +12,7 @@
 
 #include "app/app_config.hpp"
 #include "app/app_errors.hpp"
+#include "app/desktop_notifications.hpp"
 #include "app/scheme_handler.hpp"
 #include "ipc/router.hpp"
 #include "util/gobject_ptr.hpp"
@@ -63,6 +64,7 @@ private:
                                      gpointer self);
     static gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request, gpointer self);
     static gboolean on_permission_query(WebKitWebView* view, WebKitPermissionStateQuery* query, gpointer self);
+    static gboolean on_show_notification(WebKitWebView* view, WebKitNotification* notification, gpointer self);
     static GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, gpointer self);
     static void on_download_started(WebKitWebContext* context, WebKitDownload* download, gpointer self);
     static void on_automation_started(WebKitWebContext* context, WebKitAutomationSession* session, gpointer self);
@@ -87,6 +89,7 @@ private:
     GObjectPtr<WebKitUserContentManager> content_;
     GtkWidget* window_ = nullptr;
     WebKitWebView* web_view_ = nullptr;
+    std::unique_ptr<DesktopNotifications> notifications_;
 };
 
 }  // namespace tenvo::app

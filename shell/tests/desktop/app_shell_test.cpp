@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -147,6 +149,72 @@ TEST_F(AppShellWindow, TabsAndAShareLinkInEveryLanguageAtTwoSizes) {
     }
 }
 
+// The static pages the client links to, at their short addresses: the language the address asks
+// for (Japanese when it names none or an unknown one), shown by the pages' own scripts, their
+// style sheet, the nonced style of the pages that have one and the guide's pictures, all under
+// the shell's page policy; a screenshot of each.
+TEST_F(AppShellWindow, StaticPagesShowTheAskedLanguageUnderThePagePolicy) {
+    struct Page {
+        const char* address;
+        const char* lang;
+        const char* heading;
+        const char* nonced;  // an element drawn by the page's nonced style, and the value it gives
+        const char* property;
+        const char* value;
+    };
+    constexpr Page kPages[] = {
+        {"/privacy?lang=ru", "ru", "Политика конфиденциальности", nullptr, nullptr, nullptr},
+        {"/guide/?lang=zh", "zh", "使用指南和常见问题", "details.faq", "borderTopLeftRadius", "8px"},
+        {"/delete-account?lang=ne", "ne", "खाता मेटाउने", ".notice", "borderLeftWidth", "4px"},
+        {"/support?lang=vi", "vi", "Hỗ trợ", nullptr, nullptr, nullptr},
+        {"/terms?lang=xx", "ja", "利用規約", nullptr, nullptr, nullptr},
+        {"/tokushoho", "ja", "特定商取引法に基づく表記", nullptr, nullptr, nullptr},
+    };
+    ASSERT_TRUE(driver->session_command("POST", "/window/rect", {{"width", 1280}, {"height", 820}}).ok());
+    for (const auto& page : kPages) {
+        SCOPED_TRACE(page.address);
+        ASSERT_TRUE(open(page.address));
+        // The guide's pictures load lazily; asked for now, they must decode (WebP) from the catalogue.
+        ASSERT_TRUE(run("document.querySelectorAll('img').forEach((img) => { img.loading = 'eager'; }); return true;"));
+        EXPECT_TRUE(
+            holds("return [...document.querySelectorAll('main > article[lang=\"' + arguments[0] + '\"] img')]"
+                  ".every((img) => img.complete && img.naturalWidth === 960);",
+                  Json::array({page.lang}), seconds(20)))
+            << "a picture did not load";
+        const auto seen = driver->execute(
+            "const shown = [...document.querySelectorAll('main > article')]"
+            "  .filter((a) => getComputedStyle(a).display !== 'none');"
+            "const current = document.querySelector('a[data-set-lang][aria-current]');"
+            "const nonced = arguments[0] && shown[0] && shown[0].querySelector(arguments[0]);"
+            "return {"
+            "  lang: document.documentElement.lang, shown: shown.map((a) => a.lang),"
+            "  heading: shown[0] ? shown[0].querySelector('h1').textContent : null,"
+            "  title: document.title, current: current ? current.dataset.setLang : null,"
+            "  sheet: getComputedStyle(document.querySelector('main')).maxWidth !== 'none',"
+            "  nonced: nonced ? getComputedStyle(nonced)[arguments[1]] : null,"
+            "  back: document.querySelector('main > article[lang=\"' + document.documentElement.lang + '\"] a.back')"
+            "    .getAttribute('href') };",
+            Json::array({page.nonced == nullptr ? Json() : Json(page.nonced),
+                         page.property == nullptr ? Json() : Json(page.property)}));
+        ASSERT_TRUE(seen.ok()) << seen.error();
+        const auto& v = seen.value();
+        EXPECT_EQ(v["lang"], page.lang) << v.dump();
+        EXPECT_EQ(v["shown"], Json::array({page.lang})) << v.dump();
+        EXPECT_EQ(v["heading"], page.heading) << v.dump();
+        EXPECT_EQ(v["title"], std::string(page.heading) + " — Tenvo") << v.dump();
+        EXPECT_EQ(v["current"], page.lang) << v.dump();
+        EXPECT_EQ(v["sheet"], true) << "the style sheet did not apply: " << v.dump();
+        EXPECT_EQ(v["back"], std::string("/?lang=") + page.lang) << v.dump();
+        if (page.nonced != nullptr) {
+            EXPECT_EQ(v["nonced"], page.value) << "the nonced style did not apply: " << v.dump();
+        }
+        std::string name = std::string("page-") + page.lang + page.address;
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '-');
+        screenshot(name);
+    }
+}
+
 // The jobs tab over the stand-in server's demo jobs in four languages, light and dark, at two
 // window sizes, and its map with tiles from the stand-in's tile service; screenshots of each.
 TEST_F(AppShellWindow, JobFeedInFourLanguagesLightAndDarkAndItsMap) {
@@ -193,6 +261,39 @@ TEST_F(AppShellWindow, JobFeedInFourLanguagesLightAndDarkAndItsMap) {
             << "the map showed no tiles or no pins";
         screenshot(std::string("map-") + code);
     }
+}
+
+// The language changes from the settings while the frame is open: every screen follows at once,
+// and the next start keeps it.
+TEST_F(AppShellWindow, TheSettingsChangeTheLanguageOfTheOpenWindow) {
+    ASSERT_TRUE(holds("return !!document.querySelector('[data-testid=\"language-chooser\"] [data-lang=\"en\"]');",
+                      Json::array(), seconds(60)))
+        << "the language chooser never showed";
+    ASSERT_TRUE(run("document.querySelector('[data-lang=\"en\"]').click(); return true;"));
+    ASSERT_TRUE(enter_as_guest());
+    ASSERT_TRUE(
+        run("document.querySelector('[data-testid=\"bottom-bar\"] [data-tab=\"jobs\"]').click(); return true;"));
+    ASSERT_TRUE(run("document.querySelector('.tenvo-frame__settings').click(); return true;"));
+    ASSERT_TRUE(holds("return !!document.querySelector('[data-testid=\"language-setting\"] select');"));
+    ASSERT_TRUE(
+        run("const select = document.querySelector('[data-testid=\"language-setting\"] select');"
+            " select.value = 'ja'; select.dispatchEvent(new Event('change', { bubbles: true })); return true;"));
+    EXPECT_TRUE(
+        holds("return document.documentElement.lang === 'ja' && document.querySelector('[data-testid=\"bottom-bar\"]"
+              " .tenvo-bottom-bar__label').textContent === 'ホーム' &&"
+              " document.querySelector('[data-testid=\"language-setting\"]').textContent.includes('言語');",
+              Json::array(), seconds(15)))
+        << "the open screens did not switch to Japanese";
+    // The jobs tab's own texts arrive with their Japanese table.
+    EXPECT_TRUE(holds("return document.querySelector('.tenvo-feed input').placeholder === arguments[0];",
+                      Json::array({"市区町村名・会社名で検索..."}), seconds(15)))
+        << "the jobs tab stayed in the old language";
+    screenshot("settings-language-ja");
+    ASSERT_TRUE(open("/"));
+    EXPECT_TRUE(
+        holds("return document.documentElement.lang === 'ja' &&"
+              " !document.querySelector('[data-testid=\"language-chooser\"]');"))
+        << "the next start did not keep Japanese";
 }
 
 }  // namespace

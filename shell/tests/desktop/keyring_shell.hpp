@@ -57,6 +57,7 @@ public:
     }
 
     [[nodiscard]] const testing_support::TestKeyring& keyring() const { return *keyring_; }
+    [[nodiscard]] testing_support::TestBus& bus() const { return *bus_; }
     [[nodiscard]] ChildProcess& process() const { return *shell_; }
     [[nodiscard]] std::filesystem::path log_path() const { return home_.root() / "shell.log"; }
     [[nodiscard]] std::string log() const {

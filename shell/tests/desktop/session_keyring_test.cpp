@@ -10,50 +10,14 @@
 
 #include "build_config.hpp"
 #include "keyring_shell.hpp"
-#include "stand_in.hpp"
+#include "signed_in_shell.hpp"
 
 namespace tenvo::desktop_test {
 namespace {
 
 using std::chrono::seconds;
 
-constexpr const char* kPassword = "shell-session-test";
-constexpr const char* kDriver = "driver@demo.tenvo.example";
 constexpr const char* kFallbackLine = "refresh tokens fall back to local storage";
-
-// Signs the demo driver in at the stand-in, as the sign-in screen does, and answers its answer.
-Json sign_in(const StandIn& server) {
-    return server.post("/api/auth/login", {{"email", kDriver},
-                                           {"password", kPassword},
-                                           {"deviceId", "mdev_shell-session-test"},
-                                           {"platform", "linux"},
-                                           {"appVersion", "1.1.1"},
-                                           {"deviceName", "Linux PC (Tenvo Desktop)"}});
-}
-
-// Puts a signed-in session (and the language chosen before it) into the page's local storage the
-// way the web host keeps it, and reloads, so the client starts with it.
-bool seed_session(WebDriver& page, const Json& answer) {
-    return page
-        .execute(
-            "const a = arguments[0];"
-            "localStorage.setItem('tenvo_jwt_token', a.token);"
-            "localStorage.setItem('tenvo_refresh_token', a.refreshToken);"
-            "localStorage.setItem('tenvo_session_id_v1', a.sessionId);"
-            "localStorage.setItem('tenvo_refresh_expires_at_v1', String(a.refreshExpiresAt));"
-            "localStorage.setItem('tenvo_auth_user', JSON.stringify(a.user));"
-            "localStorage.setItem('tenvo_user_session', JSON.stringify(a.user));"
-            "localStorage.setItem('tenvo_lang', 'ja');"
-            "setTimeout(() => location.reload(), 0);"
-            "return true;",
-            Json::array({answer}))
-        .ok();
-}
-
-std::string auth_state(WebDriver& page) {
-    const auto state = page.execute("return document.documentElement.dataset.tenvoAuth || ''");
-    return state.ok() && state.value().is_string() ? state.value().get<std::string>() : "";
-}
 
 std::optional<std::string> stored_locally(WebDriver& page, const std::string& key) {
     const auto value = page.execute("return localStorage.getItem(arguments[0])", Json::array({key}));
@@ -66,38 +30,6 @@ std::optional<std::string> in_keyring(const KeyringShell& shell, const std::stri
         shell.keyring().lookup(testing_support::shell_item_attributes(key, std::string(build_config::kApiOrigin)));
     return found.ok() ? found.value() : std::nullopt;
 }
-
-// The demo driver signed in at the stand-in and that session seeded into a shell whose client
-// has started with it and shows it signed in.
-struct SignedInShell {
-    std::unique_ptr<StandIn> server;
-    Json answer;
-    std::unique_ptr<KeyringShell> shell;
-    std::unique_ptr<WebDriver> page;
-
-    static Result<SignedInShell> start(SecretService service) {
-        SignedInShell started;
-        auto server = StandIn::start({"--demo-password", kPassword});
-        if (!server) return Error{server.error()};
-        started.server = std::move(server).value();
-        started.answer = sign_in(*started.server);
-        if (!started.answer.is_object() || !started.answer.contains("refreshToken"))
-            return Error{TestErrc::kFailed, "sign-in failed: " + started.answer.dump()};
-        auto shell = KeyringShell::start(service);
-        if (!shell) return Error{shell.error()};
-        started.shell = std::move(shell).value();
-        auto driver = started.shell->attach();
-        if (!driver) return Error{driver.error()};
-        started.page = std::move(driver).value();
-        if (!seed_session(*started.page, started.answer))
-            return Error{TestErrc::kFailed, "the session could not be seeded"};
-        if (!wait_until([&] { return auth_state(*started.page) == "signed-in"; }, seconds(40)))
-            return Error{TestErrc::kFailed, "the client never showed the session: " + auth_state(*started.page)};
-        return started;
-    }
-
-    [[nodiscard]] std::string refresh_token() const { return answer["refreshToken"].get<std::string>(); }
-};
 
 TEST(SessionInShell, TheRefreshTokenMovesIntoTheKeyringAndKeepsTheUserSignedInAcrossARestart) {
     auto started = SignedInShell::start(SecretService::running);

@@ -186,6 +186,27 @@ TEST_F(ShellWindowTest, ExternalLinksGoToTheDesktopAndTheWindowStays) {
     EXPECT_EQ(still.value(), "tenvo://localhost/index.html");
 }
 
+TEST_F(ShellWindowTest, OwnPagesAskedForInANewWindowOpenInThisOne) {
+    const auto where = [&] {
+        const auto href = driver->execute("return location.href");
+        return href.ok() ? href.value().get<std::string>() : std::string();
+    };
+    click_link("tenvo://localhost/index.html?opened=link#top", "_blank");
+    EXPECT_TRUE(wait_until([&] { return where() == "tenvo://localhost/index.html?opened=link#top"; }, seconds(15)))
+        << where();
+    ASSERT_TRUE(wait_until(
+        [&] {
+            const auto ready = driver->execute(kBridgeReady);
+            return ready.ok() && ready.value() == true;
+        },
+        seconds(30)));
+    const auto opened = driver->execute("window.open('/index.html?opened=script', '_blank'); return true;");
+    EXPECT_TRUE(opened.ok());
+    EXPECT_TRUE(wait_until([&] { return where() == "tenvo://localhost/index.html?opened=script"; }, seconds(15)))
+        << where();
+    EXPECT_TRUE(home.opened().empty());
+}
+
 TEST_F(ShellWindowTest, TheLinkTakeoverDecidesByButtonModifiersTargetAndScheme) {
     // Each case clicks a fresh anchor; a listener added after the shell's records whether the
     // shell took the click over (it cancels it) and then cancels it itself, so nothing navigates.

@@ -19,6 +19,8 @@ namespace tenvo::testing_support {
 namespace {
 
 constexpr const char* kSecrets = "org.freedesktop.secrets";
+constexpr const char* kNotifications = "org.freedesktop.Notifications";
+constexpr const char* kNotificationsPath = "/org/freedesktop/Notifications";
 constexpr const char* kServicePath = "/org/freedesktop/secrets";
 constexpr const char* kServiceInterface = "org.freedesktop.Secret.Service";
 
@@ -133,7 +135,64 @@ Result<bool> collection_locked(GDBusConnection* bus, const std::string& collecti
     return g_variant_get_boolean(locked.get()) != FALSE;
 }
 
+// Answers a call to the notification service on the connection's worker thread (filters run
+// without the connection's lock, so sending from here is allowed).
+void answer_notification_call(GDBusConnection* connection, GDBusMessage* message, TestBus::Watch& watch) {
+    const std::string member = g_dbus_message_get_member(message) != nullptr ? g_dbus_message_get_member(message) : "";
+    GVariant* body = g_dbus_message_get_body(message);
+    const GObjectPtr<GDBusMessage> reply = adopt(g_dbus_message_new_method_reply(message));
+    if (member == "Notify" && body != nullptr && g_variant_is_of_type(body, G_VARIANT_TYPE("(susssasa{sv}i)"))) {
+        TestBus::Notified notified;
+        const gchar* app_name = nullptr;
+        const gchar* icon = nullptr;
+        const gchar* summary = nullptr;
+        const gchar* text = nullptr;
+        GVariantIter* actions = nullptr;
+        GVariant* hints = nullptr;
+        gint32 timeout = 0;
+        g_variant_get(body, "(&su&s&s&sas@a{sv}i)", &app_name, &notified.replaces, &icon, &summary, &text, &actions,
+                      &hints, &timeout);
+        notified.app_name = app_name;
+        notified.summary = summary;
+        notified.body = text;
+        const gchar* action = nullptr;
+        while (g_variant_iter_next(actions, "&s", &action)) notified.actions.emplace_back(action);
+        g_variant_iter_free(actions);
+        const gchar* entry = nullptr;
+        if (g_variant_lookup(hints, "desktop-entry", "&s", &entry)) notified.desktop_entry = entry;
+        g_variant_unref(hints);
+        {
+            const std::scoped_lock lock(watch.notified_lock);
+            notified.id =
+                notified.replaces != 0 ? notified.replaces : static_cast<std::uint32_t>(watch.notified.size() + 1);
+            watch.notified.push_back(notified);
+        }
+        g_dbus_message_set_body(reply.get(), g_variant_new("(u)", notified.id));
+    }
+    g_dbus_connection_send_message(connection, reply.get(), G_DBUS_SEND_MESSAGE_FLAGS_NONE, nullptr, nullptr);
+}
+
 }  // namespace
+
+Result<bool> TestBus::serve_notifications() {
+    watch_->notifications = true;
+    return call_bus(connection_.get(), "RequestName", g_variant_new("(su)", kNotifications, 4U));
+}
+
+std::vector<TestBus::Notified> TestBus::notifications() const {
+    const std::scoped_lock lock(watch_->notified_lock);
+    return watch_->notified;
+}
+
+Result<bool> TestBus::click_notification(std::uint32_t id, const std::string& action) const {
+    GError* raw = nullptr;
+    const bool sent =
+        g_dbus_connection_emit_signal(connection_.get(), nullptr, kNotificationsPath, kNotifications, "ActionInvoked",
+                                      g_variant_new("(us)", id, action.c_str()), &raw) != FALSE;
+    const GErrorPtr error(raw);
+    if (!sent) return Error{TestErrc::kFailed, std::string("ActionInvoked: ") + (error ? error->message : "")};
+    return true;
+}
 
 Result<std::unique_ptr<TestBus>> TestBus::start() {
     std::unique_ptr<TestBus> bus(new TestBus());
@@ -173,10 +232,15 @@ Result<std::unique_ptr<TestBus>> TestBus::start() {
     // the two never share a bus.
     g_dbus_connection_add_filter(
         connection,
-        +[](GDBusConnection* /*connection*/, GDBusMessage* message, gboolean incoming, gpointer data) -> GDBusMessage* {
+        +[](GDBusConnection* bus_connection, GDBusMessage* message, gboolean incoming, gpointer data) -> GDBusMessage* {
             auto* watch = static_cast<Watch*>(data);
             if (incoming == FALSE || g_dbus_message_get_message_type(message) != G_DBUS_MESSAGE_TYPE_METHOD_CALL) {
                 return message;
+            }
+            if (watch->notifications && g_strcmp0(g_dbus_message_get_interface(message), kNotifications) == 0) {
+                answer_notification_call(bus_connection, message, *watch);
+                g_object_unref(message);
+                return nullptr;
             }
             // Callers address the name's owner, this connection, so every call here is dropped.
             if (watch->silent_secrets) {

@@ -7,11 +7,14 @@
 #include <sys/types.h>
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "test_error.hpp"
 #include "util/gobject_ptr.hpp"
@@ -37,9 +40,29 @@ public:
     // Takes the Secret Service's name and never answers a call to it, as a hung keyring would.
     [[nodiscard]] Result<bool> hold_secret_service_silently();
 
+    // One Notify call as the desktop's notification service received it.
+    struct Notified {
+        std::uint32_t id = 0;
+        std::string app_name;
+        std::uint32_t replaces = 0;
+        std::string summary;
+        std::string body;
+        std::vector<std::string> actions;
+        std::string desktop_entry;
+    };
+    // Takes the desktop notification service's name: every Notify is recorded and answered with a
+    // new id, CloseNotification answered empty.
+    [[nodiscard]] Result<bool> serve_notifications();
+    [[nodiscard]] std::vector<Notified> notifications() const;
+    // Tells the shell that the user clicked notification `id` (the service's ActionInvoked signal).
+    [[nodiscard]] Result<bool> click_notification(std::uint32_t id, const std::string& action = "default") const;
+
     struct Watch {
         std::atomic<int> prompts{0};
         std::atomic<bool> silent_secrets{false};
+        std::atomic<bool> notifications{false};
+        mutable std::mutex notified_lock;
+        std::vector<Notified> notified;
     };
 
 private:

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { createBundleReloader, type ReloadThrottleStore } from '../moduleLoadFailure';
+import { createBundleReloader, reloadAfterFailedPreload, type ReloadThrottleStore } from '../moduleLoadFailure';
 import { memoryStorage, safeStorage } from '../../storage/safeStorage';
 
 const T0 = 1_760_000_000_000;
@@ -88,5 +88,27 @@ describe('automatic reloads per build and per host', () => {
     expect(reloader.reloadForFreshBundle()).toBe(false);
     expect(reloader.reloadForFreshBundle(true)).toBe(true);
     expect(reloads).toBe(1);
+  });
+});
+
+describe('a screen module that failed to preload', () => {
+  const gone = new TypeError('Failed to fetch dynamically imported module: /assets/JobDetail-AbCd1234.js');
+  it.each([
+    ['its file is gone, the page idle', gone, false, {}, true],
+    ['its file is gone, a call or unsaved form on screen', gone, true, {}, false],
+    ['its file is gone, the busy check throws', gone, 'throws', {}, false],
+    ['its file is gone, reloaded 5 s ago', gone, false, { tenvo_chunk_reload_at: String(T0 - 5_000) }, false],
+    ['its file is gone, already reloaded once for this build', gone, false, { tenvo_chunk_reload_build: 'b1' }, false],
+    ['the module threw while running', new Error('x is not a function'), false, {}, false],
+  ] as const)('%s → reloads %s', (_name, error, busy, stored, expected) => {
+    const store = memoryStorage({ ...stored });
+    let reloads = 0;
+    const reloader = createBundleReloader({ store: safeStorage(() => store), now: () => T0, reload: () => void (reloads += 1), buildId: 'b1' });
+    const isBusy = () => {
+      if (busy === 'throws') throw new Error('no document');
+      return busy;
+    };
+    expect(reloadAfterFailedPreload(error, reloader, isBusy)).toBe(expected);
+    expect(reloads).toBe(expected ? 1 : 0);
   });
 });

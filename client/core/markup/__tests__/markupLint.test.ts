@@ -17,5 +17,5 @@ describe('markup lint', () => {
 
   it('finds nothing in the client outside the sanitiser', () => {
     expect(lintClient()).toEqual([]);
-  });
+  }, 60_000); // reads every file of the client
 });
