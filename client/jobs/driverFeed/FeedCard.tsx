@@ -10,7 +10,7 @@ import type { JobListing } from '../listings/jobListing';
 import { DEFAULT_COMPANY_LOGO } from '../listings/listingDefaults';
 import { cardTag, hoursLabelKey, primaryAction, showsJapanOnlyTag, type FeedApplication, type FeedUser } from './cardRules';
 import type { UserRoleName } from './feedFilter';
-import { cardPlace, cardSalary, cardStation } from './cardText';
+import { cardLine, cardPlace, cardSalary, cardStation } from './cardText';
 import { feedText, feedTextOr, type FeedMessageKey } from './feedMessages';
 import { offersHousing, offersSignOn, welcomesForeigners } from './listingTraits';
 import { ownPicture, vehicleArt, vehicleOf } from './vehicleArt';
@@ -140,7 +140,11 @@ function FeedCardView({ job, lang, role, user, applications, handlers }: CardPro
               📍 {place}
             </button>
           )}
-          {station && <span class="tenvo-feed-chip">🚉 {station}</span>}
+          {station && (
+            <span class="tenvo-feed-chip" title={cardLine(job, lang) || undefined}>
+              🚉 {station}
+            </span>
+          )}
           <span class="tenvo-feed-chip">🕒 {'key' in hours ? feedTextOr(lang, hours.key, hours.key) : hours.text}</span>
           {welcomesForeigners(job) && <span class="tenvo-feed-chip">🌐 {feedText(lang, 'foreignerSupport')}</span>}
           {offersHousing(job) && <span class="tenvo-feed-chip">🏠 {feedText(lang, 'housing')}</span>}

@@ -7,7 +7,7 @@ import type { InterfaceLanguage } from '../../core/i18n/languages';
 import type { JobListing } from '../listings/jobListing';
 import type { GeoPosition } from '../search/locationFilter';
 import { feedText } from './feedMessages';
-import { cardPlace, cardSalary } from './cardText';
+import { cardLine, cardPlace, cardSalary, cardStation } from './cardText';
 import { clampZoom, clusterPins, fitView, FOCUS_ZOOM, MAX_ZOOM, project, tileAddress, TILE_SIZE, unproject, visibleTiles } from './mapGeometry';
 
 interface JobMapProps {
@@ -212,6 +212,7 @@ export function JobMap({ lang, jobs, focus, tileUrl, onOpenJob, onClose }: JobMa
           <strong>{selected.title}</strong>
           <span>{selected.company}</span>
           <span>{cardPlace(selected, lang)}</span>
+          {selected.nearestStation && <span>🚉 {[cardStation(selected, lang), cardLine(selected, lang)].filter(Boolean).join(' · ')}</span>}
           <span>{cardSalary(selected, lang)}</span>
           <button type="button" class="tenvo-feed-button" onClick={() => onOpenJob(selected)}>
             {feedText(lang, 'mapOpenJob')}

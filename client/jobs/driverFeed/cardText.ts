@@ -3,7 +3,7 @@
 // place tables and writes amounts and periods as the user's language does.
 import { formatYen } from '../../core/i18n/formatNumber';
 import type { InterfaceLanguage } from '../../core/i18n/languages';
-import { localizeCity, localizePrefecture, localizeStation } from '../localizeJapanLocation';
+import { localizeCity, localizeLine, localizePrefecture, localizeStation } from '../localizeJapanLocation';
 import type { JobListing } from '../listings/jobListing';
 import { feedText, type FeedMessageKey } from './feedMessages';
 
@@ -24,6 +24,9 @@ export function cardStation(job: Pick<JobListing, 'nearestStation' | 'walkTime'>
   const station = localizeStation(job.nearestStation, lang);
   return job.walkTime ? `${station} · ${feedText(lang, 'walkMinutes', { n: job.walkTime })}` : station;
 }
+
+/** The train line in the user's language ("JR Tohoku Main Line"); "" without one. */
+export const cardLine = (job: Pick<JobListing, 'trainLine'>, lang: InterfaceLanguage): string => (job.trainLine ? localizeLine(job.trainLine, lang) : '');
 
 const PERIOD: Readonly<Record<string, FeedMessageKey>> = { daily: 'perDay', hourly: 'perHour', yearly: 'perYear' };
 /** Pay words a company writes before the amount, and the period each means. */

@@ -1,21 +1,22 @@
 import { describe, expect, it } from 'vitest';
 import { normalizeJobListing, type JobListing } from '../../listings/jobListing';
 import { hoursLabelKey } from '../cardRules';
-import { cardPlace, cardSalary, cardStation } from '../cardText';
+import { cardLine, cardPlace, cardSalary, cardStation } from '../cardText';
 import { ownPicture, vehicleArt, vehicleOf } from '../vehicleArt';
 
 const job = (fields: Record<string, unknown>): JobListing => normalizeJobListing({ id: 'j', ...fields })!;
 
 describe('what a card says, in the interface language', () => {
-  const aichi = job({ prefecture: '愛知県', city: '名古屋市', nearestStation: '名取駅', walkMinutes: 3 });
+  const aichi = job({ prefecture: '愛知県', city: '名古屋市', nearestStation: '名取駅', walkMinutes: 3, trainLine: 'JR東北本線(黒磯〜利府・盛岡)' });
 
   it.each([
-    ['en', 'Nagoya City, Aichi', 'Natori Stn. · 3 min walk'],
-    ['ru', 'г. Нагоя, Айти', 'ст. Натори · 3 мин пешком'],
-    ['ja', '愛知県 名古屋市', '名取駅 · 徒歩3分'],
-  ] as const)('%s: place and station through the place tables', (lang, place, station) => {
+    ['en', 'Nagoya City, Aichi', 'Natori Stn. · 3 min walk', /^JR Tohoku Main Line \(/],
+    ['ru', 'г. Нагоя, Айти', 'ст. Натори · 3 мин пешком', /^Линия JR Тохоку \(/],
+    ['ja', '愛知県 名古屋市', '名取駅 · 徒歩3分', /^JR東北本線\(黒磯〜利府・盛岡\)$/],
+  ] as const)('%s: place, station and line through the place tables', (lang, place, station, line) => {
     expect(cardPlace(aichi, lang)).toBe(place);
     expect(cardStation(aichi, lang)).toBe(station);
+    expect(cardLine(aichi, lang)).toMatch(line);
   });
 
   it.each([
