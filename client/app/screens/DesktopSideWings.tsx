@@ -1,6 +1,8 @@
 // The side panels of wide windows (at least 1,200 pixels, by media query): the Japan-time
-// calendar and clock on the left, schedule notes and quick memos on the right. The panels are
-// drawn without pictures: the seasonal and sky photographs are not part of the client.
+// calendar and clock on the left, schedule notes and quick memos on the right. Narrower windows
+// show them as a sheet the header's panels button opens (`open`); Escape or the button closes
+// it. The panels are drawn without pictures: the seasonal and sky photographs are not part of
+// the client.
 import { useEffect, useState } from 'preact/hooks';
 import { localeTag } from '../../core/i18n/languages';
 import { localStore } from '../../core/storage/safeStorage';
@@ -48,7 +50,7 @@ function skyOf(hour: number): 'day' | 'dusk' | 'night' {
   return 'night';
 }
 
-export default function DesktopSideWings({ scope }: { scope: string }) {
+export default function DesktopSideWings({ scope, open = false, onClose }: { scope: string; open?: boolean; onClose?: () => void }) {
   const { lang, role } = useShell();
   const now = useJapanTime();
   const tag = localeTag(lang);
@@ -65,6 +67,15 @@ export default function DesktopSideWings({ scope }: { scope: string }) {
     return () => window.removeEventListener('tenvo-calendar-notes-updated', reload);
   }, [key]);
 
+  useEffect(() => {
+    if (!open) return;
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key === 'Escape') onClose?.();
+    };
+    window.addEventListener('keydown', onKey);
+    return () => window.removeEventListener('keydown', onKey);
+  }, [open, onClose]);
+
   const add = (event: Event) => {
     event.preventDefault();
     const next = addNote(localStore, key, draft, Date.now());
@@ -76,7 +87,7 @@ export default function DesktopSideWings({ scope }: { scope: string }) {
   };
 
   return (
-    <div class="tenvo-wings" data-testid="side-wings" aria-hidden="false">
+    <div id="tenvo-side-panels" class={`tenvo-wings${open ? ' is-open' : ''}`} data-testid="side-wings" aria-label={shellText(lang, 'sidePanels')} role={open ? 'region' : undefined}>
       <aside class={`tenvo-wing tenvo-wing--left tenvo-wing--${season(tokyoMonth)} tenvo-wing--sky-${skyOf(tokyoHour)}`} aria-label={shellText(lang, 'japanTime')}>
         <h2 class="tenvo-wing__title">{shellText(lang, 'japanTime')}</h2>
         <p class="tenvo-wing__date">{part({ year: 'numeric', month: 'long', day: 'numeric', weekday: 'long' })}</p>
