@@ -43,6 +43,7 @@ const en = {
   fileFailed: 'The file could not be saved.',
   imported: 'Imported from {{name}}.',
   importedNotes: '{{count}} notes added.',
+  importedNotes_one: '{{count}} note added.',
   errorEMPTY_INPUT: 'Paste a share code or choose a file first.',
   errorINVALID_FORMAT: 'This is not a Tenvo share code or file of this kind.',
   errorINVALID_JSON: 'The code or file is damaged and could not be read.',

@@ -45,6 +45,7 @@ export default {
   fileFailed: 'ファイルを保存できませんでした。',
   imported: '{{name}} から取り込みました。',
   importedNotes: 'メモを{{count}}件追加しました。',
+  importedNotes_one: 'メモを{{count}}件追加しました。',
   errorEMPTY_INPUT: '先に共有コードを貼り付けるか、ファイルを選んでください。',
   errorINVALID_FORMAT: 'この種類のTenvo共有コードまたはファイルではありません。',
   errorINVALID_JSON: 'コードまたはファイルが壊れていて読み取れません。',

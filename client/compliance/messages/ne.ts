@@ -45,6 +45,7 @@ export default {
   fileFailed: 'फाइल सुरक्षित गर्न सकिएन।',
   imported: '{{name}} बाट आयात गरियो।',
   importedNotes: '{{count}} टिपोट थपियो।',
+  importedNotes_one: '{{count}} टिपोट थपियो।',
   errorEMPTY_INPUT: 'पहिले साझा कोड टाँस्नुहोस् वा फाइल छान्नुहोस्।',
   errorINVALID_FORMAT: 'यो यस प्रकारको Tenvo साझा कोड वा फाइल होइन।',
   errorINVALID_JSON: 'कोड वा फाइल बिग्रिएको छ र पढ्न सकिएन।',

@@ -45,6 +45,7 @@ export default {
   fileFailed: 'Не удалось сохранить файл.',
   imported: 'Импортировано от {{name}}.',
   importedNotes: 'Добавлено заметок: {{count}}.',
+  importedNotes_one: 'Добавлена заметка: {{count}}.',
   errorEMPTY_INPUT: 'Сначала вставьте код или выберите файл.',
   errorINVALID_FORMAT: 'Это не код или файл Tenvo этого вида.',
   errorINVALID_JSON: 'Код или файл повреждён и не читается.',

@@ -45,6 +45,7 @@ export default {
   fileFailed: 'Faylni saqlab boʻlmadi.',
   imported: '{{name}} dan import qilindi.',
   importedNotes: '{{count}} ta eslatma qoʻshildi.',
+  importedNotes_one: '{{count}} ta eslatma qoʻshildi.',
   errorEMPTY_INPUT: 'Avval ulashish kodini joylang yoki fayl tanlang.',
   errorINVALID_FORMAT: 'Bu bunday turdagi Tenvo ulashish kodi yoki fayli emas.',
   errorINVALID_JSON: 'Kod yoki fayl shikastlangan va oʻqib boʻlmadi.',

@@ -45,6 +45,7 @@ export default {
   fileFailed: 'Không thể lưu tệp.',
   imported: 'Đã nhập từ {{name}}.',
   importedNotes: 'Đã thêm {{count}} ghi chú.',
+  importedNotes_one: 'Đã thêm {{count}} ghi chú.',
   errorEMPTY_INPUT: 'Hãy dán mã chia sẻ hoặc chọn tệp trước.',
   errorINVALID_FORMAT: 'Đây không phải mã chia sẻ hoặc tệp Tenvo loại này.',
   errorINVALID_JSON: 'Mã hoặc tệp bị hỏng và không đọc được.',

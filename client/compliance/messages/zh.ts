@@ -45,6 +45,7 @@ export default {
   fileFailed: '无法保存文件。',
   imported: '已从 {{name}} 导入。',
   importedNotes: '已添加 {{count}} 条备注。',
+  importedNotes_one: '已添加 {{count}} 条备注。',
   errorEMPTY_INPUT: '请先粘贴分享码或选择文件。',
   errorINVALID_FORMAT: '这不是此类 Tenvo 分享码或文件。',
   errorINVALID_JSON: '分享码或文件已损坏，无法读取。',
