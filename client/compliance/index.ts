@@ -15,3 +15,4 @@ export { stayCheck, drivingExperience, ageMilestones } from './passportCalculato
 export { loadPrepDraft, savePrepDraft, importPrepDraft, exportPrepPackage, loadWorkspaceNotes, saveWorkspaceNotes, importWorkspaceNotes } from './prepExchange';
 export { openDocumentPassport, DOCUMENT_PASSPORT } from './passportAddress';
 export { CalendarNotesPanel } from './CalendarNotesPanel';
+export { PassportEntry } from './PassportEntry';

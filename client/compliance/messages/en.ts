@@ -1,4 +1,5 @@
 const en = {
+  passportEntry: 'Document passport',
   passportTitle: 'Candidate Document Passport (Factual Sheet)',
   passportSubtitle: 'Mechanical comparison of candidate-reported dates against statutory benchmarks',
   myNumberWarning: 'STRICT NOTICE (My Number Act): Never enter your 12-digit My Number or upload a Juminhyo showing My Number!',

@@ -2,6 +2,7 @@ import type { MessageTable } from '../../core/i18n/catalogue';
 import type en from './en';
 
 export default {
+  passportEntry: '書類パスポート',
   passportTitle: '応募者書類パスポート（事実確認シート）',
   passportSubtitle: '応募者が入力した日付と法令上の基準値を機械的に対照表示します',
   myNumberWarning: '厳重注意（マイナンバー法）：12桁のマイナンバーを入力したり、マイナンバー記載の住民票をアップロードしたりしないでください！',

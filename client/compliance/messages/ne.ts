@@ -2,6 +2,7 @@ import type { MessageTable } from '../../core/i18n/catalogue';
 import type en from './en';
 
 export default {
+  passportEntry: 'कागजात राहदानी',
   passportTitle: 'उम्मेदवार कागजात राहदानी (तथ्य पाना)',
   passportSubtitle: 'उम्मेदवारले भरेका मितिहरूलाई कानुनी मापदण्डसँग यान्त्रिक रूपमा दाँजिएको',
   myNumberWarning: 'कडा सूचना (My Number ऐन): आफ्नो १२ अङ्कको My Number कहिल्यै नभर्नुहोस् वा My Number देखिने Juminhyo अपलोड नगर्नुहोस्!',

@@ -2,6 +2,7 @@ import type { MessageTable } from '../../core/i18n/catalogue';
 import type en from './en';
 
 export default {
+  passportEntry: 'Паспорт документов',
   passportTitle: 'Паспорт документов кандидата (фактический лист)',
   passportSubtitle: 'Механическое сопоставление дат, указанных кандидатом, с нормами закона',
   myNumberWarning: 'СТРОГОЕ ПРЕДУПРЕЖДЕНИЕ (закон о My Number): никогда не вводите свой 12-значный My Number и не загружайте Juminhyo с указанным My Number!',

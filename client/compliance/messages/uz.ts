@@ -2,6 +2,7 @@ import type { MessageTable } from '../../core/i18n/catalogue';
 import type en from './en';
 
 export default {
+  passportEntry: 'Hujjatlar pasporti',
   passportTitle: 'Nomzodning hujjatlar pasporti (faktlar varaqasi)',
   passportSubtitle: 'Nomzod kiritgan sanalarni qonuniy meʼyorlar bilan mexanik solishtirish',
   myNumberWarning: 'QATʼIY OGOHLANTIRISH (My Number qonuni): 12 xonali My Number raqamingizni hech qachon kiritmang va My Number koʻrsatilgan Juminhyoni yuklamang!',

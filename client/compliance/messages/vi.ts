@@ -2,6 +2,7 @@ import type { MessageTable } from '../../core/i18n/catalogue';
 import type en from './en';
 
 export default {
+  passportEntry: 'Hộ chiếu hồ sơ',
   passportTitle: 'Hộ chiếu hồ sơ ứng viên (bảng dữ kiện)',
   passportSubtitle: 'Đối chiếu máy móc các ngày ứng viên khai với tiêu chuẩn luật định',
   myNumberWarning: 'LƯU Ý NGHIÊM NGẶT (Luật My Number): Tuyệt đối không nhập mã My Number 12 chữ số hoặc tải lên Juminhyo có ghi My Number!',

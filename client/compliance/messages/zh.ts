@@ -2,6 +2,7 @@ import type { MessageTable } from '../../core/i18n/catalogue';
 import type en from './en';
 
 export default {
+  passportEntry: '证件护照',
   passportTitle: '候选人证件护照（事实表）',
   passportSubtitle: '将候选人填写的日期与法定标准进行机械对照',
   myNumberWarning: '严正提示（个人编号法）：切勿输入12位个人编号（My Number），也不要上传显示个人编号的住民票！',

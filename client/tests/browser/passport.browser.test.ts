@@ -16,7 +16,7 @@ describe('document passport in Chromium', () => {
     await harness?.close();
   });
 
-  const open = async (page: Page, email: string | null) => {
+  const open = async (page: Page, email: string | null, viaProfile = false) => {
     page.setDefaultTimeout(10_000);
     await page.goto(`${harness.baseUrl}/passport?lang=en`);
     if (email) {
@@ -26,7 +26,10 @@ describe('document passport in Chromium', () => {
       await page.getByTestId('sign-in-submit').click();
     } else await page.getByTestId('enter-as-guest').click();
     await page.getByTestId('app-frame').waitFor();
-    await page.goto(`${harness.baseUrl}/passport?lang=en`);
+    if (viaProfile) {
+      await page.getByTestId('bottom-bar').locator('[data-tab="profile"]').click();
+      await page.getByTestId('open-document-passport').click();
+    } else await page.goto(`${harness.baseUrl}/passport?lang=en`);
     return page.getByTestId('document-passport');
   };
   const sheet = (page: Page) => page.locator('[data-testid="passport-sheet"] tbody tr').evaluateAll((rows) => rows.map((row) => `${row.getAttribute('data-row')}:${row.getAttribute('data-status')}:${row.children[1]?.textContent}`));
@@ -34,7 +37,7 @@ describe('document passport in Chromium', () => {
   it('exports as a file and a code, and another profile imports it with the consent locked', async () => {
     const candidate = await harness.newPage();
     await candidate.context().grantPermissions(['clipboard-read', 'clipboard-write']);
-    const passport = await open(candidate, DRIVER);
+    const passport = await open(candidate, DRIVER, true);
     await passport.locator('select[name="jlptLevel"]').selectOption('N3');
     await passport.locator('input[name="foreignLicenseIssueDate"]').fill('2020-01-10');
     await passport.locator('input[name="stayDaysConfirmed"]').fill('120');
