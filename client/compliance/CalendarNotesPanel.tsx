@@ -5,7 +5,7 @@ import type { InterfaceLanguage } from '../core/i18n/languages';
 import { ExchangePanel } from './ExchangePanel';
 import { exchangeContext } from './exchangeRuntime';
 import { complianceMessages as messages } from './messages';
-import { exportNotesPackage, importWorkspaceNotes, isDateKey, loadWorkspaceNotes, NOTES_EVENT, NOTES_PREFIX, saveWorkspaceNotes, shareCodeOf, type NotesByDate } from './prepExchange';
+import { importWorkspaceNotes, isDateKey, loadWorkspaceNotes, notesShareBundle, NOTES_EVENT, saveWorkspaceNotes, type NotesByDate } from './prepExchange';
 
 type Key = Parameters<typeof messages.text>[1];
 
@@ -78,10 +78,7 @@ export function CalendarNotesPanel({ lang, scope, senderName }: CalendarNotesPan
       <ExchangePanel
         lang={lang}
         testId="notes-exchange"
-        build={() => {
-          const pack = exportNotesPackage(ctx, notes, { dateKey: day, senderName: senderName ?? '' });
-          return { title: `Tenvo Workspace Notes (${day})`, code: shareCodeOf(NOTES_PREFIX, pack), fileName: `tenvo-notes-${day}.json`, json: JSON.stringify(pack, null, 2) };
-        }}
+        build={() => notesShareBundle(ctx, notes, { dateKey: day, senderName: senderName ?? '' })}
         importText={(input) => {
           const result = importWorkspaceNotes(ctx, input, day);
           if (!result.ok) return result;

@@ -12,7 +12,7 @@ import { exchangeContext } from './exchangeRuntime';
 import { LaneBadge } from './LaneBadge';
 import { complianceMessages as messages } from './messages';
 import { candidateIdOf, draftOwnerFor, formLocks, mergedPassport } from './passportForm';
-import { DRAFT_EVENT, exportPrepPackage, importPrepDraft, loadPrepDraft, PREP_PREFIX, savePrepDraft, shareCodeOf, type Draft } from './prepExchange';
+import { DRAFT_EVENT, importPrepDraft, loadPrepDraft, prepShareBundle, savePrepDraft, type Draft } from './prepExchange';
 import { isPlainRecord } from './prohibitedFields';
 import { isSswToolkitEnabled } from './sswToolkit';
 
@@ -144,10 +144,7 @@ export default function DocumentPassport({ params }: OverlayProps<DocumentPasspo
       <ExchangePanel
         lang={lang}
         testId="passport-exchange"
-        build={() => {
-          const pack = exportPrepPackage(ctx, { ...storedDraft, candidatePassport: passport }, { senderName: str(record.fullName) || str(profile?.name) || str(record.email), senderRole: role ?? 'driver' });
-          return { title: 'Tenvo SSW / Gaimen Kirikae Prep Draft', code: shareCodeOf(PREP_PREFIX, pack), fileName: `tenvo-ssw-prep-${pack.exportedAt.slice(0, 10)}.json`, json: JSON.stringify(pack, null, 2) };
-        }}
+        build={() => prepShareBundle(ctx, { ...storedDraft, candidatePassport: passport }, { senderName: str(record.fullName) || str(profile?.name) || str(record.email), senderRole: role ?? 'driver' })}
         importText={(text) => {
           const result = importPrepDraft(ctx, text);
           if (!result.ok) return result;

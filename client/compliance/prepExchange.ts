@@ -8,6 +8,8 @@ import { isPlainRecord, parseJsonSafely, PROHIBITED_FIELDS, withoutFields } from
 
 export const PREP_DRAFT_KEY = 'tenvo_ssw_prep_draft_v1';
 export const NOTES_KEY = 'tenvo_desktop_calendar_notes_v1';
+/** Where earlier versions kept a visitor's quick memos, read while the visitor has no dated notes yet. */
+export const LEGACY_GUEST_NOTES_KEY = 'tenvo_desktop_quick_notes_guest_v1';
 export const DRAFT_EVENT = 'tenvo-ssw-draft-updated';
 export const NOTES_EVENT = 'tenvo-calendar-notes-updated';
 export const PREP_FORMAT = 'tenvo-ssw-prep-v1';
@@ -260,7 +262,8 @@ function readNotesByDate(value: unknown, nowMs: number, sharedFrom?: string): No
 
 export function loadWorkspaceNotes(ctx: ExchangeContext, fallback: NotesByDate = {}): NotesByDate {
   if (ctx.blocked) return fallback;
-  const raw = readJson(ctx.storage, notesKey(ctx.owner));
+  let raw = readJson(ctx.storage, notesKey(ctx.owner));
+  if (raw === null && ctx.owner === null) raw = readJson(ctx.storage, LEGACY_GUEST_NOTES_KEY);
   if (raw === null) return fallback;
   if (Array.isArray(raw)) return migrateListNotes(raw, ctx.now());
   return readNotesByDate(raw, ctx.now());
@@ -348,4 +351,26 @@ export function importWorkspaceNotes(ctx: ExchangeContext, input: unknown, dateK
   }
   const saved = saveWorkspaceNotes(ctx, merged);
   return { ok: true, notesByDate: saved, addedCount: added, importedCount: added, totalInPackage: total, senderName };
+}
+
+// ---- What a share hands over ----
+
+export interface ShareBundle<P> {
+  readonly title: string;
+  readonly code: string;
+  readonly fileName: string;
+  /** The file body: the package with two-space indentation. */
+  readonly json: string;
+  readonly package: P;
+}
+
+export function prepShareBundle(ctx: ExchangeContext, draft: Draft | null, sender: { senderName?: string; senderRole?: string } = {}): ShareBundle<PrepPackage> {
+  const pack = exportPrepPackage(ctx, draft, sender);
+  return { title: 'Tenvo SSW / Gaimen Kirikae Prep Draft', code: shareCodeOf(PREP_PREFIX, pack), fileName: `tenvo-ssw-prep-${pack.exportedAt.slice(0, 10)}.json`, json: JSON.stringify(pack, null, 2), package: pack };
+}
+
+export function notesShareBundle(ctx: ExchangeContext, notes: NotesByDate, options: { dateKey?: string; noteId?: string; senderName?: string } = {}): ShareBundle<NotesPackage> {
+  const pack = exportNotesPackage(ctx, notes, options);
+  const day = options.dateKey && isDateKey(options.dateKey) ? options.dateKey : pack.exportedAt.slice(0, 10);
+  return { title: `Tenvo Workspace Notes (${day})`, code: shareCodeOf(NOTES_PREFIX, pack), fileName: `tenvo-notes-${day}.json`, json: JSON.stringify(pack, null, 2), package: pack };
 }

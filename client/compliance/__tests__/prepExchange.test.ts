@@ -10,6 +10,8 @@ import {
   loadWorkspaceNotes,
   MAX_IMPORT_BYTES,
   notesKey,
+  notesShareBundle,
+  prepShareBundle,
   ownerId,
   savePrepDraft,
   shareCodeOf,
@@ -81,6 +83,13 @@ describe('share codes', () => {
     const imported = importWorkspaceNotes(into.ctx, shareCodeOf('TENVO-NOTES:', pack));
     expect(imported).toMatchObject({ ok: true, addedCount: 1, totalInPackage: 1, senderName: 'Đức' });
     expect(loadWorkspaceNotes(into.ctx)['2025-06-01']?.[0]).toMatchObject({ text: 'नेपाली नोट 会議', time: '09:00', sharedFrom: 'Đức' });
+  });
+
+  it('name the file and title by the day, with a pretty-printed file body', () => {
+    const { ctx } = context();
+    const prep = prepShareBundle(ctx, { candidatePassport: { jlptLevel: 'N4' } });
+    expect([prep.fileName, prep.title, prep.json]).toEqual(['tenvo-ssw-prep-2025-06-01.json', 'Tenvo SSW / Gaimen Kirikae Prep Draft', JSON.stringify(prep.package, null, 2)]);
+    expect([notesShareBundle(ctx, {}, { dateKey: '2025-07-04' }).fileName, notesShareBundle(ctx, {}).title]).toEqual(['tenvo-notes-2025-07-04.json', 'Tenvo Workspace Notes (2025-06-01)']);
   });
 
   it('accept URL-safe Base64 without padding', () => {
@@ -192,9 +201,12 @@ describe('notes import', () => {
     expect(exportNotesPackage(ctx, notes, { dateKey: '2025-06-01', noteId: 'b' }).notesByDate).toEqual({ '2025-06-01': [expect.objectContaining({ id: 'b' })] });
   });
 
-  it('reads notes kept by earlier versions as one list, filed under their Tokyo day', () => {
-    const { ctx, map } = context();
-    map.set(notesKey('u1'), JSON.stringify([{ id: 'old', text: 'memo', at: Date.UTC(2025, 4, 31, 16) }]));
+  it.each([
+    ['an account', 'u1', notesKey('u1')],
+    ['a visitor', null, 'tenvo_desktop_quick_notes_guest_v1'],
+  ])('reads the notes %s kept in earlier versions as one list, filed under their Tokyo day', (_who, owner, key) => {
+    const { ctx, map } = context(owner);
+    map.set(key, JSON.stringify([{ id: 'old', text: 'memo', at: Date.UTC(2025, 4, 31, 16) }]));
     expect(loadWorkspaceNotes(ctx)).toEqual({ '2025-06-01': [expect.objectContaining({ id: 'old', text: 'memo' })] });
   });
 });
