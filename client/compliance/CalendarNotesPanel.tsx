@@ -3,6 +3,7 @@
 import { useEffect, useMemo, useState } from 'preact/hooks';
 import type { InterfaceLanguage } from '../core/i18n/languages';
 import { ExchangePanel } from './ExchangePanel';
+import './passport.css';
 import { exchangeContext } from './exchangeRuntime';
 import { complianceMessages as messages } from './messages';
 import { importWorkspaceNotes, isDateKey, loadWorkspaceNotes, notesShareBundle, NOTES_EVENT, saveWorkspaceNotes, type NotesByDate } from './prepExchange';

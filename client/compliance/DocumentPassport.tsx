@@ -8,6 +8,7 @@ import { useShell } from '../core/navigation/shellContext';
 import { userEmailOf, userIdOf } from '../core/session/userRecord';
 import { buildDocumentPassport, type PassportRow } from './documentPassport';
 import { ExchangePanel } from './ExchangePanel';
+import './passport.css';
 import { exchangeContext } from './exchangeRuntime';
 import { LaneBadge } from './LaneBadge';
 import { complianceMessages as messages } from './messages';
@@ -51,6 +52,11 @@ const JLPT_OPTIONS: [string, string | null][] = [
   ['N3', 'JLPT N3 (B1)'],
   ['N2', 'JLPT N2'],
   ['N1', 'JLPT N1'],
+];
+/** The listed statuses, and a status the record holds that the list does not name, as it stands. */
+const visaOptions = (current: string): [string, string][] => [
+  ...(current && !VISA_OPTIONS.includes(current) ? [[current, current] as [string, string]] : []),
+  ...VISA_OPTIONS.map((v): [string, string] => [v, VISA_LABELS[v] ?? v]),
 ];
 const SOURCE_KEYS: Record<PassportRow['sourceStatus'], Key> = { document_attached: 'sourceDocument', self_reported: 'sourceSelf', not_entered: 'sourceNone' };
 
@@ -104,7 +110,7 @@ export default function DocumentPassport({ params }: OverlayProps<DocumentPasspo
         </p>
       </header>
       <form class="tenvo-passport__form" onSubmit={(event) => event.preventDefault()}>
-        <Select label={t('visaStatus')} name="visaStatus" value={field('visaStatus') || 'none_overseas'} options={VISA_OPTIONS.map((v) => [v, VISA_LABELS[v] ?? v])} onChange={(v) => change({ visaStatus: v })} />
+        <Select label={t('visaStatus')} name="visaStatus" value={field('visaStatus') || 'none_overseas'} options={visaOptions(field('visaStatus'))} onChange={(v) => change({ visaStatus: v })} />
         <Select
           label={t('sector')}
           name="targetSector"
