@@ -14,9 +14,10 @@ export interface Harness {
   dev: DevServer;
   /**
    * A page in a fresh profile. Unless `firstStart` is set, the profile has a language chosen
-   * already, so the client goes straight from the splash to the main frame.
+   * already, so the client goes straight from the splash to the main frame. Service workers are
+   * blocked unless asked for: a worker's own fetches pass by the page's request routing.
    */
-  newPage(options?: { firstStart?: boolean }): Promise<Page>;
+  newPage(options?: { firstStart?: boolean; serviceWorkers?: boolean }): Promise<Page>;
   close(): Promise<void>;
 }
 
@@ -52,8 +53,8 @@ export async function startHarness(): Promise<Harness> {
     baseUrl,
     browser,
     dev,
-    async newPage({ firstStart = false } = {}) {
-      const page = await browser.newPage();
+    async newPage({ firstStart = false, serviceWorkers = false } = {}) {
+      const page = await browser.newPage({ serviceWorkers: serviceWorkers ? 'allow' : 'block' });
       if (!firstStart) {
         await page.context().addInitScript(() => {
           try {

@@ -139,7 +139,7 @@ describe('client runtime in Chromium', () => {
     await page.close();
   });
   it('the web site installs its service worker; a new build waits while the user is busy, then takes over and reloads once', async () => {
-    const page = await harness.newPage();
+    const page = await harness.newPage({ serviceWorkers: true });
     await page.clock.install();
     await page.goto(`${harness.baseUrl}/`);
     await page.clock.runFor(2_000);
