@@ -43,20 +43,29 @@ const SURNAMES = ['山田', '佐藤', '鈴木', '高橋', '田中', '伊藤', '�
 const TRADE = ['運送', '運輸', '物流', '急便', 'ロジスティクス', 'トランスポート', '輸送', '通運', '陸運', 'エクスプレス'];
 const FORMS = [(n) => `${n}株式会社`, (n) => `株式会社${n}`, (n) => `有限会社${n}`, (n) => `${n}合同会社`];
 
+// Licences as the platform's posting form sends them (lic_junchugata, lic_tokushu and
+// lic_forklift are that form's spellings); `typed` is what a company writes by hand instead.
 const VEHICLES = [
-  { vehicle: '2tトラック', licence: '準中型', min: 220_000, max: 290_000, category: 'delivery_driver' },
-  { vehicle: '4tトラック', licence: '中型', min: 250_000, max: 330_000, category: 'delivery_driver' },
-  { vehicle: '10tトラック', licence: '大型', min: 300_000, max: 420_000, category: 'long_haul_driver' },
-  { vehicle: 'トレーラー', licence: 'けん引', min: 340_000, max: 480_000, category: 'trailer_driver' },
-  { vehicle: 'ダンプ', licence: '大型', min: 290_000, max: 380_000, category: 'dump_driver' },
-  { vehicle: '路線バス', licence: '大型二種', min: 270_000, max: 360_000, category: 'bus_driver' },
-  { vehicle: 'タクシー', licence: '普通二種', min: 230_000, max: 400_000, category: 'taxi_driver' },
-  { vehicle: '軽バン', licence: '普通', min: 200_000, max: 260_000, category: 'delivery_driver' },
+  { vehicle: '2tトラック', licences: ['lic_junchugata'], typed: '準中型免許', min: 220_000, max: 290_000, subcategory: 'delivery_local' },
+  { vehicle: '4tトラック', licences: ['lic_chugata'], typed: '中型免許', min: 250_000, max: 330_000, subcategory: 'route_delivery' },
+  { vehicle: '10tトラック', licences: ['lic_oogata'], typed: '大型免許', min: 300_000, max: 420_000, subcategory: 'long_haul_truck' },
+  { vehicle: 'トレーラー', licences: ['lic_oogata', 'lic_kenin'], typed: 'けん引', min: 340_000, max: 480_000, subcategory: 'container_trailer' },
+  { vehicle: 'ダンプ', licences: ['lic_oogata'], typed: '大型', min: 290_000, max: 380_000, subcategory: 'heavy_equipment_driver' },
+  { vehicle: '路線バス', licences: ['lic_oogata_nishu'], typed: '大型二種', min: 270_000, max: 360_000, subcategory: 'driver_bus' },
+  { vehicle: 'タクシー', licences: ['lic_futsu_nishu'], typed: '普通二種免許', min: 230_000, max: 400_000, subcategory: 'driver_taxi' },
+  { vehicle: '軽バン', licences: ['lic_futsu'], typed: '普通免許', min: 200_000, max: 260_000, subcategory: 'delivery_keivan' },
 ];
+const TRUCKS = new Set(['2tトラック', '4tトラック', '10tトラック', 'トレーラー', 'ダンプ', '軽バン']);
 const WORK = ['地場配送', '中距離輸送', '長距離輸送', 'ルート配送', '幹線輸送', '冷凍・冷蔵輸送', '引越し', '建材配送'];
-const EMPLOYMENT = ['正社員', '正社員', '正社員', '契約社員', 'アルバイト・パート'];
-const SHIFTS = ['日勤', '夜勤', '日勤・夜勤', '早朝'];
-const VISAS = [['特定技能'], ['特定技能', '技術・人文知識・国際業務'], ['永住者', '定住者', '日本人の配偶者等']];
+// Option keys as the platform stores them (the posting form's values).
+const EMPLOYMENT = ['fulltime', 'fulltime', 'fulltime', 'contract', 'parttime'];
+/** Shift key and the hours a company writes for it. */
+const SHIFTS = [
+  { hours: 'wh_day', workHours: ['8:00〜17:00', '9:00〜18:00', '10:00〜19:00', '7:00〜16:00'] },
+  { hours: 'wh_night', workHours: ['21:00〜6:00', '22:00〜7:00', '1:00〜10:00', '17:00〜2:00'] },
+  { hours: 'wh_shift', workHours: ['6:00〜15:00 / 15:00〜24:00', '交代制（日勤・夜勤）'] },
+  { hours: 'wh_day', workHours: ['5:00〜14:00', '6:00〜15:00'] },
+];
 const SCHOOL_SUFFIX = ['自動車学校', '自動車教習所', 'ドライビングスクール', 'モータースクール'];
 const COURSE_SETS = [['普通', '準中型'], ['中型', '大型'], ['大型', 'けん引'], ['大型二種', '普通二種'], ['普通', '中型', '大型', 'けん引'], ['外免切替', '普通']];
 const LANGS = ['en', 'vi', 'ne', 'zh', 'uz', 'ru'];
@@ -117,8 +126,80 @@ export function demoCompanies() {
   return companies;
 }
 
+/** One share of the jobs: `draw() < share`. */
+const weighted = (random, table) => {
+  let roll = random();
+  for (const [value, share] of table) {
+    if (roll < share) return value;
+    roll -= share;
+  }
+  return table[table.length - 1][0];
+};
+
+const AGENCIES = [
+  { agencyName: '株式会社グローバル人材サポート', licenseNumber: '13-ユ-312045' },
+  { agencyName: 'アジア・ドライバーズ・キャリア株式会社', licenseNumber: '27-ユ-301877' },
+  { agencyName: '東海外国人材センター株式会社', licenseNumber: '23-ユ-300912' },
+];
+const TRACKS = { C: 'TRACK_C_JP_READY', B: 'TRACK_B_IN_JP_CONVERT', A: 'TRACK_A_OVERSEAS_SSW' };
+
+/**
+ * What a job offers, in the platform's formats, from a stream of its own so the places, titles
+ * and pay of the older demo data stay as they were.
+ */
+function conditionsFor(traits, kind, employment) {
+  const international = employment !== 'parttime' && traits() < 0.25;
+  const lanes = international ? ['C', 'B', 'A'] : traits() < 0.3 ? ['C', 'B'] : [];
+  const agency = traits() < 0.1;
+  const verifiedAuthor = traits() < 0.45;
+  const licences = [...kind.licences];
+  if (TRUCKS.has(kind.vehicle) && kind.vehicle !== '軽バン' && traits() < 0.18) licences.push('lic_forklift');
+  if (kind.vehicle === 'ダンプ' && traits() < 0.3) licences.push('lic_tokushu');
+  const loading = TRUCKS.has(kind.vehicle) ? weighted(traits, [['pallet', 0.3], ['forklift', 0.2], ['hand', 0.2], ['', 0.3]]) : '';
+  const highway = weighted(traits, [[true, 0.35], [false, 0.15], [undefined, 0.5]]);
+  const signOn = traits() < 0.06;
+  const notes = [];
+  if (lanes.length) notes.push('特定技能の方の応募も歓迎します。');
+  const weekly = traits() < 0.12;
+  if (weekly) notes.push('週払い可。');
+  if (traits() < 0.15) notes.push('完全週休2日制。');
+  const record = {
+    // Most companies pick keys on the form; a few type the licence by hand.
+    licenses: traits() < 0.06 ? [kind.typed] : licences,
+    isInternational: international,
+    acceptedSswLanes: lanes,
+    allowedTracks: lanes.map((lane) => TRACKS[lane]),
+    foreigners: weighted(traits, [['foreigners_visa', 0.3], ['foreigners_visa_renew', 0.1], ['foreigners_ok', 0.35], ['foreigners_n4', 0.15], ['foreigners_n3', 0.1]]),
+    bonus: signOn ? 'bonus_signon' : weighted(traits, [['bonus_2', 0.4], ['bonus_1', 0.15], ['bonus_performance', 0.1], ['bonus_none', 0.35]]),
+    insurance: weighted(traits, [['insurance_full', 0.85], ['insurance_employment', 0.1], ['insurance_none', 0.05]]),
+    dayOff: weighted(traits, [['do_weekend', 0.3], ['do_2days', 0.35], ['do_1day', 0.2], ['do_other', 0.15]]),
+    duration: weighted(traits, [['long', 0.85], ['short_1m', 0.07], ['short_1w', 0.04], ['single_day', 0.04]]),
+    ...(weekly ? { payType: 'weekly' } : {}),
+    transportPaid: traits() < 0.6,
+    hasPaidLeave: traits() < 0.7,
+    hasNavi: traits() < 0.4,
+    hasCamera: traits() < 0.35,
+    dedicatedTruck: TRUCKS.has(kind.vehicle) && traits() < 0.25,
+    promotion: employment !== 'fulltime' && traits() < 0.35,
+    ...(highway === undefined ? {} : { highwayOk: highway }),
+    ...(loading ? { loadingMethod: loading } : {}),
+    ...((kind.vehicle === '2tトラック' || kind.vehicle === '軽バン') && traits() < 0.4 ? { truckType: 'AT車' } : {}),
+    ...(signOn ? { retentionBenefit: '入社1年後に定着支援金10万円' } : {}),
+    ...(traits() < 0.15 ? { hasShoukai: true, shoukaiFee: 30_000 + Math.floor(traits() * 8) * 10_000, shoukaiConditions: '入社後3か月勤務で支給' } : {}),
+    authorVerified: verifiedAuthor,
+    ...(verifiedAuthor && traits() < 0.5 ? { isContractVerified: true } : {}),
+  };
+  if (agency) {
+    Object.assign(record, { listingSource: 'agency', postedByRole: 'agency', agencyDisclosure: pick(traits, AGENCIES), agencyUserId: 'usr_demo_agency' });
+  } else if (traits() < 0.2) {
+    Object.assign(record, { acceptsAgencyPitches: true, maxAgencyFeeYen: 100_000 + Math.floor(traits() * 4) * 50_000 });
+  }
+  return { record, notes };
+}
+
 export function generateJobs(count = 2000, seed = 20261001) {
   const random = seededRandom(seed);
+  const traits = seededRandom(seed ^ 0x5bd1e995);
   const companies = demoCompanies();
   return Array.from({ length: count }, (_, i) => {
     const prefecture = prefectureFor(random, i);
@@ -126,10 +207,21 @@ export function generateJobs(count = 2000, seed = 20261001) {
     const kind = pick(random, VEHICLES);
     const work = pick(random, WORK);
     const company = i % 40 === 0 ? companies[0] : pick(random, companies);
-    const min = roundTo(kind.min + random() * 30_000, 5_000);
-    const max = roundTo(Math.max(min + 20_000, kind.max + random() * 40_000), 5_000);
+    // Long-haul trailers and heavy trucks pay a premium at some companies.
+    const premium = (kind.vehicle === 'トレーラー' || kind.vehicle === '10tトラック') && traits() < 0.25 ? 90_000 : 0;
+    const min = roundTo(kind.min + random() * 30_000, 5_000) + premium;
+    const max = roundTo(Math.max(min + 20_000, kind.max + premium + random() * 40_000), 5_000);
     const createdAt = new Date(EPOCH_MS - (count - i) * 3_600_000 - Math.floor(random() * 3_000_000)).toISOString();
     const daily = kind.vehicle === '軽バン' && random() < 0.5;
+    const dayRate = roundTo(min / 21, 500);
+    let employment = pick(random, EMPLOYMENT);
+    const shift = pick(random, SHIFTS);
+    // The draws the older data made for visas, housing and experience, kept in their place.
+    random();
+    const housing = random() < 0.4;
+    const noExperienceOk = random() < 0.3;
+    if (employment === 'fulltime') employment = weighted(traits, [['dispatch', 0.05], ['outsourcing', 0.05], ['intern', 0.01], ['fulltime', 0.89]]);
+    const { record, notes } = conditionsFor(traits, kind, employment);
     return {
       id: `job_${String(i + 1).padStart(4, '0')}`,
       title: `${kind.vehicle}ドライバー（${work}）`,
@@ -143,19 +235,22 @@ export function generateJobs(count = 2000, seed = 20261001) {
       nearestStation: place.nearestStation,
       trainLine: place.trainLine,
       walkMinutes: place.walkMinutes,
-      category: kind.category,
+      category: 'delivery_driver',
+      subcategory: kind.subcategory,
       vehicleType: kind.vehicle,
-      licenses: [kind.licence],
-      salary: daily ? `日給${yen(roundTo(min / 21, 500))}` : { min, max },
-      salaryMin: min,
-      salaryMax: max,
-      employmentType: pick(random, EMPLOYMENT),
-      workShift: pick(random, SHIFTS),
-      visaSupport: pick(random, VISAS),
-      housing: random() < 0.4 ? '寮あり' : '',
-      noExperienceOk: random() < 0.3,
-      socialInsurance: true,
-      description: `${place.city}を拠点に${work}を担当していただきます。${kind.licence}免許が必要です。外国籍の方も歓迎します。`,
+      // A day rate is stated as one: its amounts are per day, as the posting form sends them.
+      salary: daily ? `日給${yen(dayRate)}` : { min, max },
+      salaryMin: daily ? dayRate : min,
+      ...(daily ? {} : { salaryMax: max }),
+      employmentType: employment,
+      hours: shift.hours,
+      workHours: pick(traits, shift.workHours),
+      housing: housing ? pick(traits, ['housing_dorm', 'housing_dorm', 'housing_rent']) : 'housing_none',
+      noExperienceOk,
+      ...record,
+      // Day-paid jobs say so; the weekly note of conditionsFor then only adds the payment rhythm.
+      ...(daily ? { payType: 'daily' } : {}),
+      description: `${place.city}を拠点に${work}を担当していただきます。${kind.typed.replace(/免許$/, '')}免許が必要です。外国籍の方も歓迎します。${notes.join('')}`,
       status: 'active',
       isActive: true,
       createdAt,

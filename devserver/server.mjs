@@ -29,6 +29,7 @@
 //   GET|PUT /__admin/listings, POST|PATCH|DELETE /__admin/listings/:kind[/:id]   the job and school
 //          listings and how the list answers behave (routes/listings.mjs)
 // Workshops and their inquiries: /api/services (routes/services.mjs).
+// The map's places and shares: routes/mapApi.mjs; the map services under /svc/: routes/tiles.mjs.
 // Request bodies in the log have their password, token and one-time code values blanked.
 import { randomBytes } from 'node:crypto';
 import { createServer as createHttpServer } from 'node:http';
@@ -41,6 +42,7 @@ import { createListings } from './routes/listings.mjs';
 import { createServices } from './routes/services.mjs';
 import { createNotifications } from './routes/notifications.mjs';
 import { handleAiChat } from './routes/aiChat.mjs';
+import { createMapApi } from './routes/mapApi.mjs';
 import { handlePostal, resetPostal } from './routes/postal.mjs';
 import { handleTiles } from './routes/tiles.mjs';
 import { handleOverpass } from './routes/overpass.mjs';
@@ -211,6 +213,7 @@ export function createDevServer({
   const listings = createListings({ store, now });
   const services = createServices({ store, auth, now });
   const notifications = createNotifications({ store, auth, now });
+  const mapApi = createMapApi({ store, now });
   const requests = [];
   let seq = 0;
 
@@ -253,6 +256,10 @@ export function createDevServer({
     if (notified) return sendJson(res, notified[0], notified[1], { ...notified[2], ...corsHeaders(req) });
     const chat = handleAiChat(req.method, path, body);
     if (chat) return sendJson(res, chat[0], chat[1], corsHeaders(req));
+    if (path.startsWith('/api/map/')) {
+      const answer = mapApi.handle(req, path, body, { authenticate: auth.authenticate, webOrigin });
+      if (answer) return sendJson(res, answer[0], answer[1], corsHeaders(req));
+    }
     if (path === '/api/echo') {
       return sendJson(res, 200, { method: req.method, body }, corsHeaders(req));
     }

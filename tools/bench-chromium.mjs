@@ -8,13 +8,14 @@ const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 export const clientDir = join(root, 'client');
 export const clientRequire = createRequire(join(clientDir, 'package.json'));
 
-/** The test page at `entry` (a path under client/) as one classic script. */
-export async function bundleClientPage(entry) {
+/** The test page at `entry` (a path under client/) as one classic script, with `define` replacements. */
+export async function bundleClientPage(entry, define = undefined) {
   const { build } = await import(pathToFileURL(clientRequire.resolve('vite')).href);
   const output = await build({
     configFile: false,
     root: clientDir,
     logLevel: 'silent',
+    define,
     build: {
       write: false,
       minify: true,

@@ -50,7 +50,8 @@ export function startMessageChunks(distDir = dist, lang = START_LANGUAGE) {
   });
 }
 
-export function firstPaintKb(distDir = dist) {
+/** The start page and every file it loads before the first screen, as paths of the build. */
+export function firstPaintFiles(distDir = dist) {
   const html = readFileSync(join(distDir, 'index.html'), 'utf8');
   const files = new Set();
   const queue = [];
@@ -69,16 +70,20 @@ export function firstPaintKb(distDir = dist) {
     if (href && !isPrintOnly && /rel="(?:modulepreload|stylesheet)"/.test(tag)) add(href);
   }
   for (const chunk of startMessageChunks(distDir)) add(chunk);
-  let total = brotliSize(Buffer.from(html));
   while (queue.length) {
     const path = queue.shift();
     const bytes = readFileSync(join(distDir, path));
-    total += brotliSize(bytes);
     if (path.endsWith('.js')) {
       // Static imports only: screens behind import() load later, on demand.
       for (const [, ref] of bytes.toString('utf8').matchAll(/\bimport\s*(?:[\w$*{}\s,]+?\s*from\s*)?["']([^"']+\.js)["']/g)) add(ref, path);
     }
   }
+  return files;
+}
+
+export function firstPaintKb(distDir = dist) {
+  let total = brotliSize(readFileSync(join(distDir, 'index.html')));
+  for (const path of firstPaintFiles(distDir)) total += brotliSize(readFileSync(join(distDir, path)));
   return total / 1024;
 }
 

@@ -2,6 +2,7 @@
 // header, the active tab, the overlays, the bottom bar and the side panels. Page addresses are
 // routed here at start, on every history pop and whenever the language, role, user or study
 // studio changes.
+import { NotebookPen } from 'lucide-preact';
 import { useCallback, useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { DiagnosticsOverlay } from '../core/diagnostics/DiagnosticsOverlay';
 import { reloadAfterFailedScreenPreload } from '../core/diagnostics/instance';
@@ -401,6 +402,8 @@ function Frame({ lang, role, state, navigation, backStack, tabs, mapEnabled, swi
   const auth = useAuth();
   const contentRef = useRef<HTMLElement>(null);
   const [unread, setUnread] = useState(unreadNotifications);
+  // Narrower windows have no room for the side panels: a header button opens them as a sheet.
+  const [panelsOpen, setPanelsOpen] = useState(false);
   useEffect(() => subscribeUnreadNotifications(setUnread), []);
 
   // Every open overlay, and an open profile page, is a history entry the back button closes.
@@ -484,6 +487,18 @@ function Frame({ lang, role, state, navigation, backStack, tabs, mapEnabled, swi
             <span>{shellText(lang, 'darkMode')}</span>
           </label>
           <div class="tenvo-frame__header-end">
+            <button
+              type="button"
+              class="tenvo-frame__panels-toggle"
+              data-testid="side-panels-toggle"
+              aria-expanded={panelsOpen}
+              aria-controls="tenvo-side-panels"
+              aria-label={shellText(lang, 'sidePanels')}
+              title={shellText(lang, 'sidePanels')}
+              onClick={() => setPanelsOpen((open) => !open)}
+            >
+              <NotebookPen aria-hidden="true" size={20} />
+            </button>
             {voiceEnabled && (
               <button type="button" class="tenvo-voice-avatar" aria-label={shellText(lang, 'showcaseTitle')} onClick={() => navigation.openOverlay(ASSIST_SHOWCASE)}>
                 ◎
@@ -498,7 +513,7 @@ function Frame({ lang, role, state, navigation, backStack, tabs, mapEnabled, swi
         <Overlays state={state} navigation={navigation} switchOn={switchOn} aboveBar={false} />
         <BottomBar lang={lang} tabs={tabs} active={state.activeTab} unread={unread} onSelect={onBar} />
         <Overlays state={state} navigation={navigation} switchOn={switchOn} aboveBar />
-        <DesktopSideWings scope={accountScope()} />
+        <DesktopSideWings scope={accountScope()} open={panelsOpen} onClose={() => setPanelsOpen(false)} />
       </div>
     </ShellContext.Provider>
   );

@@ -1,3 +1,4 @@
+import { Briefcase, CircleUserRound, GraduationCap, House, Wrench, type LucideIcon } from 'lucide-preact';
 import { useRef, useState } from 'preact/hooks';
 import type { InterfaceLanguage } from '../core/i18n/languages';
 import { badgeText, isDrag, nearestSlot } from './bottomBarDrag';
@@ -5,7 +6,7 @@ import type { Tab } from '../core/navigation/tabs';
 import { shellText, type ShellMessageKey } from './shellMessages';
 
 const LABEL: Record<Tab, ShellMessageKey> = { home: 'navHome', jobs: 'navJobs', service: 'navService', academy: 'navAcademy', profile: 'navProfile' };
-const ICON: Record<Tab, string> = { home: '⌂', jobs: '▤', service: '⚙', academy: '⛉', profile: '◉' };
+const ICON: Record<Tab, LucideIcon> = { home: House, jobs: Briefcase, service: Wrench, academy: GraduationCap, profile: CircleUserRound };
 
 export interface BottomBarProps {
   readonly lang: InterfaceLanguage;
@@ -85,7 +86,9 @@ export function BottomBar({ lang, tabs, active, unread, onSelect }: BottomBarPro
       }}
     >
       <span class="tenvo-bottom-bar__indicator" style={indicatorStyle} aria-hidden="true" />
-      {tabs.map((tab) => (
+      {tabs.map((tab) => {
+        const Icon = ICON[tab];
+        return (
         <button
           key={tab}
           type="button"
@@ -95,16 +98,17 @@ export function BottomBar({ lang, tabs, active, unread, onSelect }: BottomBarPro
           onClick={() => onClick(tab)}
         >
           <span class="tenvo-bottom-bar__icon" aria-hidden="true">
-            {ICON[tab]}
+            <Icon strokeWidth={tab === active ? 2.4 : 1.8} />
           </span>
           <span class="tenvo-bottom-bar__label">{shellText(lang, LABEL[tab])}</span>
           {tab === 'profile' && badge && (
-            <span class="tenvo-bottom-bar__badge" data-testid="unread-badge" aria-label={shellText(lang, 'unreadBadge', { n: unread })}>
+            <span class="tenvo-bottom-bar__badge" data-testid="unread-badge" aria-label={shellText(lang, 'unreadBadge', { count: unread })}>
               {badge}
             </span>
           )}
         </button>
-      ))}
+        );
+      })}
     </nav>
   );
 }

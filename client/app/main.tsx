@@ -27,6 +27,7 @@ import { startUpdates } from '../core/updates/updateRuntime';
 import { appMessages } from './messages';
 import { refreshNotifications, startNotifications } from '../notifications';
 import { setUnreadNotifications } from './unreadBadge';
+import '../ui/theme.css';
 import './frame.css';
 
 function enableHandwritingFont(doc: Document): void {

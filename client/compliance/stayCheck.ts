@@ -3,8 +3,8 @@
 import { addMonths, dayOfMonth, formatDay, readDay, type CalendarDay } from './calendar';
 
 export const REQUIRED_STAY_DAYS = 90;
-const STATUTE_REF = '道路交通法施行令 第34条の4第2項・第39条の5（SSW-AUTO-009）';
-const STATUTE_REF_INCOMPLETE = '道路交通法施行令 第34条の4第2項（SSW-AUTO-009）';
+export const STATUTE_REF = '道路交通法施行令 第34条の4第2項・第39条の5（SSW-AUTO-009）';
+export const STATUTE_REF_INCOMPLETE = '道路交通法施行令 第34条の4第2項（SSW-AUTO-009）';
 
 export type ExtendedStayStatus =
   | 'INCOMPLETE_DATA'
@@ -37,7 +37,7 @@ export interface ExtendedStayResult {
   readonly statuteRef: string;
 }
 
-interface StayCount {
+export interface StayCount {
   readonly days: number;
   readonly continuous: boolean;
   readonly met: boolean;
@@ -67,15 +67,19 @@ function coversThreeMonths(start: CalendarDay, end: CalendarDay): boolean {
   return end >= (clamped ? threeMonthsOn : threeMonthsOn - 1);
 }
 
-function readPeriods(periods: unknown, windowEnd: CalendarDay, reference: CalendarDay): [CalendarDay, CalendarDay][] {
+/**
+ * The stay periods as day ranges. The basic reading takes only `from` and `to`, and an open
+ * `to` always ends on the reference day.
+ */
+function readPeriods(periods: unknown, windowEnd: CalendarDay, reference: CalendarDay, basic: boolean): [CalendarDay, CalendarDay][] {
   if (!Array.isArray(periods)) return [];
   const read: [CalendarDay, CalendarDay][] = [];
   for (const period of periods) {
     if (!period || typeof period !== 'object') continue;
     const record = period as Record<string, unknown>;
-    const start = readDay(firstPresent(record, ['from', 'start', 'entryDate', 'arrivalDate']));
-    const endText = firstPresent(record, ['to', 'end', 'exitDate', 'departureDate']);
-    const end = endText !== undefined ? readDay(endText) : record.current === true ? windowEnd : reference;
+    const start = readDay(firstPresent(record, basic ? ['from'] : ['from', 'start', 'entryDate', 'arrivalDate']));
+    const endText = firstPresent(record, basic ? ['to'] : ['to', 'end', 'exitDate', 'departureDate']);
+    const end = endText !== undefined ? readDay(endText) : record.current === true && !basic ? windowEnd : reference;
     if (start === null || end === null || end < start) continue;
     read.push([start, end]);
   }
@@ -83,8 +87,15 @@ function readPeriods(periods: unknown, windowEnd: CalendarDay, reference: Calend
 }
 
 /** Days of stay inside [windowStart, windowEnd], from the periods or else the confirmed count. */
-function countStay(windowStart: CalendarDay, windowEnd: CalendarDay, periods: unknown, confirmed: number | null, reference: CalendarDay): StayCount {
-  const clipped = readPeriods(periods, windowEnd, reference)
+export function countStay(
+  windowStart: CalendarDay,
+  windowEnd: CalendarDay,
+  periods: unknown,
+  confirmed: number | null,
+  reference: CalendarDay,
+  basic = false,
+): StayCount {
+  const clipped = readPeriods(periods, windowEnd, reference, basic)
     .map(([start, end]): [CalendarDay, CalendarDay] => [Math.max(start, windowStart), Math.min(end, windowEnd)])
     .filter(([start, end]) => end >= start)
     .sort((a, b) => a[0] - b[0]);

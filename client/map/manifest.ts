@@ -1,5 +1,6 @@
 // The map subsystem as the frame sees it.
 import type { FeatureManifest } from '../core/features/manifest';
+import { mapAccountState } from './mapAccountState';
 import { mapShareRoute, TENVO_MAP } from './mapAddress';
 import { mapMessages } from './messages';
 
@@ -11,5 +12,6 @@ export const mapManifest: FeatureManifest = {
   overlays: [{ id: TENVO_MAP, load: () => import('./TenvoMap'), switch: 'map', keepWarmMs: MAP_WARM_MS, holderClass: 'tenvo-map-holder', preload: true }],
   routes: [mapShareRoute],
   messages: [mapMessages],
+  accountState: [mapAccountState],
   pageContracts: () => import('./pageContracts'),
 };

@@ -5,6 +5,16 @@ import type { Navigation } from '../core/navigation/navigation';
 export const TENVO_MAP = 'tenvoMap';
 const MAP_SHARE_KEYS = ['ll', 'poly', 'shareId', 'mapShare', 'trip', 'route'];
 
+/** What the map may be opened with: listings to pin, where to start, what to call back. */
+export interface MapOpenParams {
+  readonly jobs?: readonly unknown[];
+  readonly schools?: readonly unknown[];
+  readonly startPos?: { readonly lat: number; readonly lng: number; readonly zoom?: number };
+  readonly onOpenJob?: (job: Record<string, unknown>) => void;
+  readonly onOpenSchool?: (school: Record<string, unknown>) => void;
+  readonly onRecordingStateChange?: (state: 'idle' | 'recording' | 'paused') => void;
+}
+
 /** A map share: `/p`, another `/s/` path, or one of the map's query keys. */
 export function isMapShare(address: Address): boolean {
   const path = address.pathname;
@@ -14,7 +24,7 @@ export function isMapShare(address: Address): boolean {
   return MAP_SHARE_KEYS.some((key) => query.has(key));
 }
 
-export const openMap = (navigation: Navigation): void => navigation.openOverlay(TENVO_MAP);
+export const openMap = (navigation: Navigation, params?: MapOpenParams): void => navigation.openOverlay(TENVO_MAP, params);
 
 /** A shared place, route or trip opens the map over the service tab, once per address. */
 export const mapShareRoute: RouteRule = {

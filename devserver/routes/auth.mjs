@@ -385,6 +385,8 @@ export function createAuth({ store, jwtSecret, now = Date.now, codes = null, acc
       }
     },
     guard,
+    /** Who the request's bearer is, for other routes: {user, claims, session?, viewOnly}; throws the refusal. */
+    authenticate,
     /** The live token lifetimes; change them with setTtl. */
     settings,
     setTtl({ accessTtlSeconds: access, refreshTtlSeconds: refreshTtl } = {}) {

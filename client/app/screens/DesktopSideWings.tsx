@@ -1,12 +1,12 @@
 // The side panels of wide windows (at least 1,200 pixels, by media query): the Japan-time
-// calendar and clock on the left, schedule notes and quick memos on the right. The panels are
-// drawn without pictures: the seasonal and sky photographs are not part of the client.
+// calendar and clock on the left, per-day schedule notes on the right. Narrower windows show
+// them as a sheet the header's panels button opens (`open`); Escape or the button closes it. The
+// panels are drawn without pictures: the seasonal and sky photographs are not part of the client.
 import { useEffect, useState } from 'preact/hooks';
 import { localeTag } from '../../core/i18n/languages';
-import { localStore } from '../../core/storage/safeStorage';
 import { useShell } from '../../core/navigation/shellContext';
 import { shellText } from '../shellMessages';
-import { addNote, notesKey, readNotes, removeNote, type Note } from '../wingNotes';
+import { CalendarNotesPanel } from '../../compliance';
 
 export const CLOCK_REFRESH_MS = 20_000;
 
@@ -48,35 +48,24 @@ function skyOf(hour: number): 'day' | 'dusk' | 'night' {
   return 'night';
 }
 
-export default function DesktopSideWings({ scope }: { scope: string }) {
+export default function DesktopSideWings({ scope, open = false, onClose }: { scope: string; open?: boolean; onClose?: () => void }) {
   const { lang, role } = useShell();
   const now = useJapanTime();
   const tag = localeTag(lang);
   const part = (options: Intl.DateTimeFormatOptions) => new Intl.DateTimeFormat(tag, { timeZone: 'Asia/Tokyo', ...options }).format(now);
   const tokyoHour = Number(new Intl.DateTimeFormat('en-US', { timeZone: 'Asia/Tokyo', hour: 'numeric', hourCycle: 'h23' }).format(now));
   const tokyoMonth = Number(new Intl.DateTimeFormat('en-US', { timeZone: 'Asia/Tokyo', month: 'numeric' }).format(now));
-  const key = notesKey(role === 'guest' || role === null ? null : scope);
-  const [notes, setNotes] = useState<Note[]>(() => readNotes(localStore, key));
-  const [draft, setDraft] = useState('');
-  useEffect(() => setNotes(readNotes(localStore, key)), [key]);
   useEffect(() => {
-    const reload = () => setNotes(readNotes(localStore, key));
-    window.addEventListener('tenvo-calendar-notes-updated', reload);
-    return () => window.removeEventListener('tenvo-calendar-notes-updated', reload);
-  }, [key]);
-
-  const add = (event: Event) => {
-    event.preventDefault();
-    const next = addNote(localStore, key, draft, Date.now());
-    if (next) {
-      setNotes(next);
-      setDraft('');
-      window.dispatchEvent(new CustomEvent('tenvo-calendar-notes-updated'));
-    }
-  };
+    if (!open) return;
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key === 'Escape') onClose?.();
+    };
+    window.addEventListener('keydown', onKey);
+    return () => window.removeEventListener('keydown', onKey);
+  }, [open, onClose]);
 
   return (
-    <div class="tenvo-wings" data-testid="side-wings" aria-hidden="false">
+    <div id="tenvo-side-panels" class={`tenvo-wings${open ? ' is-open' : ''}`} data-testid="side-wings" aria-label={shellText(lang, 'sidePanels')} role={open ? 'region' : undefined}>
       <aside class={`tenvo-wing tenvo-wing--left tenvo-wing--${season(tokyoMonth)} tenvo-wing--sky-${skyOf(tokyoHour)}`} aria-label={shellText(lang, 'japanTime')}>
         <h2 class="tenvo-wing__title">{shellText(lang, 'japanTime')}</h2>
         <p class="tenvo-wing__date">{part({ year: 'numeric', month: 'long', day: 'numeric', weekday: 'long' })}</p>
@@ -86,33 +75,7 @@ export default function DesktopSideWings({ scope }: { scope: string }) {
       </aside>
       <aside class="tenvo-wing tenvo-wing--right" aria-label={shellText(lang, role === 'guest' ? 'quickMemo' : 'subScheduleNotes')}>
         <h2 class="tenvo-wing__title">{shellText(lang, role === 'guest' ? 'quickMemo' : 'subScheduleNotes')}</h2>
-        <form class="tenvo-wing__form" onSubmit={add}>
-          <input
-            type="text"
-            maxLength={500}
-            value={draft}
-            placeholder={shellText(lang, 'memoPlaceholder')}
-            aria-label={shellText(lang, 'memoPlaceholder')}
-            onInput={(event) => setDraft((event.target as HTMLInputElement).value)}
-          />
-          <button type="submit" class="tenvo-button">
-            {shellText(lang, 'addNote')}
-          </button>
-        </form>
-        {notes.length === 0 ? (
-          <p class="tenvo-wing__empty">{shellText(lang, 'noNotes')}</p>
-        ) : (
-          <ul class="tenvo-wing__notes">
-            {notes.map((note) => (
-              <li key={note.id}>
-                <span>{note.text}</span>
-                <button type="button" aria-label={shellText(lang, 'removeNote')} onClick={() => setNotes(removeNote(localStore, key, note.id))}>
-                  ✕
-                </button>
-              </li>
-            ))}
-          </ul>
-        )}
+        <CalendarNotesPanel lang={lang} scope={role === 'guest' || role === null ? 'guest' : scope} />
       </aside>
     </div>
   );

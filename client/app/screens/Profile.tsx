@@ -1,3 +1,4 @@
+import { PassportEntry } from '../../compliance';
 import type { Role } from '../../core/navigation/tabs';
 import { useShell } from '../../core/navigation/shellContext';
 import { featureSubPageScreens } from '../featureScreens';
@@ -54,6 +55,11 @@ export default function Profile() {
             </button>
           </li>
         ))}
+        {role === 'driver' && (
+          <li>
+            <PassportEntry />
+          </li>
+        )}
       </ul>
       <button type="button" class="tenvo-button" data-testid="profile-sign" onClick={signOut}>
         {role === 'guest' ? shellText(lang, 'signInAction') : shellText(lang, 'signOut')}

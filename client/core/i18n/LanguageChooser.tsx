@@ -65,7 +65,6 @@ export function LanguageChooser({ onStore, onDone, setTimer = (callback, ms) => 
         </div>
         <h1 class="tenvo-lang__name">TENVO</h1>
         <p class="tenvo-lang__tagline" data-testid="language-tagline">
-          <span aria-hidden="true">T — </span>
           {TAGLINES[lang]}
         </p>
       </div>
@@ -87,7 +86,9 @@ export function LanguageChooser({ onStore, onDone, setTimer = (callback, ms) => 
             onKeyDown={(event) => onKeyDown(event, index)}
           >
             <span class="tenvo-lang__label">{choice.label}</span>
-            <span class="tenvo-lang__second">{choice.secondLine}</span>
+            <span class="tenvo-lang__second" lang="en">
+              {choice.secondLine}
+            </span>
           </button>
         ))}
       </div>

@@ -8,8 +8,9 @@ export type LocalizedText = Readonly<Record<InterfaceLanguage, string>>;
 
 export interface LanguageChoice {
   readonly code: InterfaceLanguage;
-  /** The language's own name. */
+  /** The language's own name, in its own script. */
   readonly label: string;
+  /** The language's name in English, the same kind of line on every card. */
   readonly secondLine: string;
   /** Locale tag for dates and numbers. */
   readonly localeTag: string;
@@ -17,13 +18,13 @@ export interface LanguageChoice {
 
 /** The languages in the order of the language chooser. */
 export const LANGUAGE_CHOICES: readonly LanguageChoice[] = [
-  { code: 'ja', label: '日本語', secondLine: 'にほんご', localeTag: 'ja-JP' },
+  { code: 'ja', label: '日本語', secondLine: 'Japanese', localeTag: 'ja-JP' },
   { code: 'en', label: 'English', secondLine: 'English', localeTag: 'en-US' },
-  { code: 'ru', label: 'Русский', secondLine: 'Русский', localeTag: 'ru-RU' },
-  { code: 'vi', label: 'Tiếng Việt', secondLine: 'Việt Nam', localeTag: 'vi-VN' },
-  { code: 'zh', label: '中文', secondLine: '简体中文', localeTag: 'zh-CN' },
-  { code: 'ne', label: 'नेपाली', secondLine: 'नेपाल', localeTag: 'ne-NP' },
-  { code: 'uz', label: "O'zbekcha", secondLine: "O'zbek tili", localeTag: 'uz-UZ' },
+  { code: 'ru', label: 'Русский', secondLine: 'Russian', localeTag: 'ru-RU' },
+  { code: 'vi', label: 'Tiếng Việt', secondLine: 'Vietnamese', localeTag: 'vi-VN' },
+  { code: 'zh', label: '简体中文', secondLine: 'Chinese (Simplified)', localeTag: 'zh-CN' },
+  { code: 'ne', label: 'नेपाली', secondLine: 'Nepali', localeTag: 'ne-NP' },
+  { code: 'uz', label: 'Oʻzbekcha', secondLine: 'Uzbek', localeTag: 'uz-UZ' },
 ];
 
 export function isInterfaceLanguage(value: unknown): value is InterfaceLanguage {

@@ -150,7 +150,14 @@ export const STORAGE_KEY_INVENTORY: readonly StorageKeyEntry[] = [
   ...purged('map', 'local', ['tenvo_map_recent', 'tenvo_saved_route_memos_v1', 'tenvo_route_memos_v1', 'tenvo_selected_hubs_v1']),
   entry('tenvo_desktop_calendar_notes_v1', 'map', 'local', ['purged', 'scoped']),
   ...['tenvo_route_cache', 'tenvo_geocode_cache', 'tenvo_weather_cache', 'tenvo_road_intel_cache_v4'].map((key) => entry(key, 'map', 'local', ['transient'])),
-  ...later('map', 'local', ['tenvo_map_v1', 'tenvo_map_v1_fallback:', 'tenvo_map_last_pos', 'tenvo_map_layer', 'tenvo_map_layer_3d_default_v1', 'tenvo_map_recent:', 'tenvo_nav_vehicle_profile', 'tenvo_saved_route_memos_v1:', 'tenvo_selected_world_countries_v3', 'tenvo_world_countries_weather_v3', 'tenvo_wing3_world_clock_hubs_v1', 'tenvo_wing_cal_hero_style_v1', 'tenvo_wing_local_geo_v1']),
+  entry('tenvo_map_v1', 'map', 'name', ['registered']),
+  entry('tenvo_map_v1_fallback:', 'map', 'local', ['registered']),
+  entry('tenvo_map_last_pos', 'map', 'local', ['purged']),
+  kept('tenvo_map_layer', 'map', 'local', 'device preference'),
+  kept('tenvo_map_layer_3d_default_v1', 'map', 'local', 'device preference'),
+  entry('tenvo_saved_route_memos_v1:', 'map', 'local', ['user-draft']),
+  kept('tenvo_nav_vehicle_profile', 'map', 'local', 'device preference'),
+  ...later('map', 'local', ['tenvo_map_recent:', 'tenvo_selected_world_countries_v3', 'tenvo_world_countries_weather_v3', 'tenvo_wing3_world_clock_hubs_v1', 'tenvo_wing_cal_hero_style_v1', 'tenvo_wing_local_geo_v1']),
 
   // Calls.
   ...later('calls', 'session', ['tenvo_active_meet_session_v1', 'tenvo_meet_peer_session_v1', 'tenvo_ice_cache_v1']),

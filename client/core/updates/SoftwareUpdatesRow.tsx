@@ -5,7 +5,8 @@ import { loadUpdatePrefs, saveUpdatePrefs, type PrefsStorage } from './updatePre
 import type { UpdateService } from './updateService';
 import type { UpdateState } from './updateState';
 import { useUpdateState } from './useUpdateState';
-import { useState } from 'preact/hooks';
+import { useEffect, useState } from 'preact/hooks';
+import { localeTag } from '../i18n/languages';
 
 export interface SoftwareUpdatesRowProps {
   readonly lang: InterfaceLanguage;
@@ -32,17 +33,43 @@ export function statusLine(lang: InterfaceLanguage, state: UpdateState, isDeskto
   }
 }
 
+/** When the last check ended, in the language's clock ("10:42"); "" before any check. */
+export function checkedAtLine(lang: InterfaceLanguage, state: UpdateState): string {
+  if (state.lastCheckedAt === null || (state.status !== 'up-to-date' && state.status !== 'available' && state.status !== 'ready')) return '';
+  const time = new Intl.DateTimeFormat(localeTag(lang), { hour: 'numeric', minute: '2-digit' }).format(state.lastCheckedAt);
+  return updateText(lang, 'rowCheckedAt', { time });
+}
+
+/** How long "Checking…" stays after a press, so a check that answers at once is still seen. */
+export const CHECKING_SHOWN_MS = 700;
+
 /** The settings row "Software Updates" with its button and the automatic-updates switch. */
 export function SoftwareUpdatesRow({ lang, service, host, prefsStorage }: SoftwareUpdatesRowProps) {
-  const state = useUpdateState(service.store);
+  const current = useUpdateState(service.store);
   const [prefs, setPrefs] = useState(() => loadUpdatePrefs(prefsStorage));
+  // A press shows "Checking…" for a moment even when the answer is already here, then the result
+  // with the time of the check: the user sees that the press did something.
+  const [holding, setHolding] = useState(false);
+  useEffect(() => {
+    if (!holding) return;
+    const timer = setTimeout(() => setHolding(false), CHECKING_SHOWN_MS);
+    return () => clearTimeout(timer);
+  }, [holding]);
+  const state: UpdateState = holding && (current.status === 'up-to-date' || current.status === 'idle') ? { ...current, status: 'checking' } : current;
   const busy = state.status === 'checking' || state.status === 'downloading';
+  const checkedAt = checkedAtLine(lang, state);
   const action =
     state.status === 'ready'
       ? { label: updateText(lang, 'restart'), run: () => void service.applyUpdate() }
       : state.status === 'available'
         ? { label: updateText(lang, 'update'), run: () => void service.applyUpdate() }
-        : { label: updateText(lang, 'checkNow'), run: () => void service.checkForUpdates({ manual: true }) };
+        : {
+            label: updateText(lang, 'checkNow'),
+            run: () => {
+              setHolding(true);
+              void service.checkForUpdates({ manual: true });
+            },
+          };
   const automatic = prefs.autoDownload && prefs.autoApplyWhenIdle;
   const toggle = () => {
     const value = !automatic;
@@ -52,7 +79,10 @@ export function SoftwareUpdatesRow({ lang, service, host, prefsStorage }: Softwa
     <section class="tenvo-settings-row tenvo-software-updates" data-update-status={state.status}>
       <div class="tenvo-settings-row__main">
         <h3 class="tenvo-settings-row__title">{updateText(lang, 'rowTitle')}</h3>
-        <p class="tenvo-settings-row__line">{statusLine(lang, state, host === 'desktop')}</p>
+        <p class="tenvo-settings-row__line" role="status" aria-live="polite">
+          {statusLine(lang, state, host === 'desktop')}
+          {checkedAt && <small class="tenvo-settings-row__checked"> · {checkedAt}</small>}
+        </p>
         {state.status === 'error' && (
           <p class="tenvo-update__error" role="alert" title={state.errorMessage ?? undefined}>
             {updateErrorText(lang, state.errorMessage)}

@@ -1,5 +1,6 @@
 // The update banner and the settings entry as the main frame shows them, wired to the client's
 // one update service.
+import { Settings } from 'lucide-preact';
 import { useState } from 'preact/hooks';
 import { lazyScreen } from '../screens/lazyScreen';
 import { useRemoteContent } from '../remote/useRemoteContent';
@@ -43,7 +44,7 @@ export function SettingsEntry() {
   return (
     <>
       <button type="button" class="tenvo-frame__settings" aria-label={updateText(lang, 'settingsOpen')} title={updateText(lang, 'settingsOpen')} onClick={() => setOpen(true)}>
-        ⚙
+        <Settings aria-hidden="true" size={20} />
       </button>
       {open && <SettingsOverlay lang={lang} service={updateService} host={UPDATE_HOST} prefsStorage={updatePrefsStorage} onClose={() => setOpen(false)} />}
     </>

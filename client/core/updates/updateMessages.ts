@@ -4,9 +4,9 @@ import { updateMessages, type UpdateMessageKey } from './messages';
 // Look-ups in the update texts (messages/); always rendered as text, never as markup.
 export { updateMessages, type UpdateMessageKey } from './messages';
 
-/** The text in `lang` with `{{version}}` and `{{n}}` filled in (an empty version, 0 %, when not given). */
-export function updateText(lang: InterfaceLanguage, key: UpdateMessageKey, values: { version?: string; n?: number } = {}): string {
-  return updateMessages.text(lang, key, { version: values.version ?? '', n: values.n ?? 0 });
+/** The text in `lang` with `{{version}}`, `{{n}}` and `{{time}}` filled in (empty, 0 %, empty when not given). */
+export function updateText(lang: InterfaceLanguage, key: UpdateMessageKey, values: { version?: string; n?: number; time?: string } = {}): string {
+  return updateMessages.text(lang, key, { version: values.version ?? '', n: values.n ?? 0, time: values.time ?? '' });
 }
 
 /** The user's text for a failed update: the shell's error code picks it; the detail stays technical. */

@@ -21,6 +21,7 @@ import { requestPosition } from './geolocation';
 import { DRIVER_FEED_FILTERS_KEY, readSavedFilters, startFilters, writeSavedFilters } from './savedFilters';
 import { useBlockedTargets } from './useBlockedTargets';
 import { useFeedPaging } from './useFeedPaging';
+import '../../ui/theme.css';
 import './driverFeed.css';
 
 const JobMap = lazy(() => import('./JobMap').then((m) => ({ default: m.JobMap })));
@@ -140,7 +141,7 @@ export function DriverFeed(props: DriverFeedProps) {
   }, [feed.pending, filters, context]);
 
   const screen = feedScreen({ feed, listed: jobs.length, filtered: filtered.length, visibleCount, filters, position, locationState, drawerOpen, loading: props.loading === true });
-  const { filterActive, wantsCompleteList, sentinelShown, idle, distancePaused } = screen;
+  const { filterActive, wantsCompleteList, sentinelShown, idle, distancePaused, count } = screen;
 
   const showMore = useCallback(() => dispatch({ type: 'showMore' }), []);
   const retryPages = useFeedPaging({ store, feed, wantsCompleteList, visibleCount, filteredCount: filtered.length, sentinelShown, listRef, sentinelRef, showMore });
@@ -243,8 +244,8 @@ export function DriverFeed(props: DriverFeedProps) {
           </div>
         )}
         <div class="tenvo-feed__toolbar">
-          <span class="tenvo-feed__count" data-count={filtered.length}>
-            {feedText(lang, 'jobsCount', { count: filtered.length })}
+          <span class="tenvo-feed__count" data-count={count.kind === 'number' ? count.value : undefined} aria-live="polite" aria-busy={count.kind === 'loading'}>
+            {count.kind === 'number' ? feedText(lang, 'jobsCount', { count: count.value }) : feedText(lang, 'countLoading')}
           </span>
           <label class="tenvo-feed__verified">
             <input type="checkbox" checked={filters.verifiedOnly} onChange={(e) => update({ verifiedOnly: (e.currentTarget as HTMLInputElement).checked })} />
@@ -350,7 +351,7 @@ export function DriverFeed(props: DriverFeedProps) {
           lang={lang}
           role={role}
           filters={filters}
-          count={filtered.length}
+          count={count}
           locationState={locationState}
           onChange={update}
           onRadius={chooseRadius}

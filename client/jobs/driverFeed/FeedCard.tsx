@@ -2,6 +2,7 @@
 // actions that fit the user.
 import { memo } from 'preact/compat';
 import { useState } from 'preact/hooks';
+import { formatYen } from '../../core/i18n/formatNumber';
 import type { InterfaceLanguage } from '../../core/i18n/languages';
 import { useMessagesArrival } from '../../core/i18n/useMessages';
 import { localizeLocationValue } from '../localizeJapanLocation';
@@ -9,15 +10,10 @@ import type { JobListing } from '../listings/jobListing';
 import { DEFAULT_COMPANY_LOGO } from '../listings/listingDefaults';
 import { cardTag, hoursLabelKey, primaryAction, showsJapanOnlyTag, type FeedApplication, type FeedUser } from './cardRules';
 import type { UserRoleName } from './feedFilter';
+import { cardLine, cardPlace, cardSalary, cardStation } from './cardText';
 import { feedText, feedTextOr, type FeedMessageKey } from './feedMessages';
 import { offersHousing, offersSignOn, welcomesForeigners } from './listingTraits';
-
-/** Drawn in place of a missing or broken listing picture. */
-export const STOCK_TRUCK_IMAGE =
-  'data:image/svg+xml;utf8,' +
-  encodeURIComponent(
-    '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 320 160"><rect width="320" height="160" fill="#dbe7f3"/><rect y="118" width="320" height="42" fill="#9fb3c8"/><rect x="40" y="52" width="150" height="70" rx="6" fill="#1f4e8c"/><path d="M190 72h48l26 28v22h-74z" fill="#2b6cb0"/><rect x="204" y="80" width="30" height="18" rx="3" fill="#e2edf8"/><circle cx="80" cy="124" r="15" fill="#263445"/><circle cx="228" cy="124" r="15" fill="#263445"/><circle cx="80" cy="124" r="6" fill="#cbd5e0"/><circle cx="228" cy="124" r="6" fill="#cbd5e0"/></svg>',
-  );
+import { ownPicture, vehicleArt, vehicleOf } from './vehicleArt';
 
 const AVATAR_COLOURS = ['#1f4e8c', '#2f7d4f', '#8c3b1f', '#5a3d8c', '#1f7a8c', '#8c6d1f'];
 /**
@@ -63,7 +59,7 @@ interface CardProps {
   readonly handlers: CardHandlers;
 }
 
-const yen = (n: number) => `¥${Math.round(n).toLocaleString('en-US')}`;
+const yen = (lang: InterfaceLanguage, n: number) => formatYen(lang, n);
 
 function tagText(job: JobListing, role: UserRoleName, lang: InterfaceLanguage): string | null {
   const tag = cardTag(job, role);
@@ -73,7 +69,7 @@ function tagText(job: JobListing, role: UserRoleName, lang: InterfaceLanguage): 
       return `🏛️ ${tag.permit ? feedText(lang, 'cardPermit', { permit: tag.permit }) : feedText(lang, 'cardLicensedPlacement')} · ${feedText(lang, 'agencyMandateTail')}`;
     case 'welcome':
       if (!tag.forBusiness) return `🤝 ${feedText(lang, 'agencyWelcomeOthers')}`;
-      if (tag.feeYen !== null && tag.feeYen > 0) return `🤝 ${feedText(lang, 'cardPitchFeeCap', { fee: yen(tag.feeYen) })}`;
+      if (tag.feeYen !== null && tag.feeYen > 0) return `🤝 ${feedText(lang, 'cardPitchFeeCap', { fee: yen(lang, tag.feeYen) })}`;
       if (tag.feePercent !== null && tag.feePercent > 0) return `🤝 ${feedText(lang, 'cardPitchFeeCap', { fee: `${tag.feePercent}%` })}`;
       return `🤝 ${feedText(lang, 'cardPitchWelcome')}`;
     case 'overseas':
@@ -85,25 +81,20 @@ function tagText(job: JobListing, role: UserRoleName, lang: InterfaceLanguage): 
   }
 }
 
-function salaryText(job: JobListing, lang: InterfaceLanguage): string {
-  const text = job.salary.trim();
-  if (!text) return feedText(lang, 'notProvided');
-  return text.replace('/ oyiga', `/ ${feedText(lang, 'perMonth')}`);
-}
-
 function placeText(job: JobListing, lang: InterfaceLanguage): string {
-  const base = [job.prefecture, job.city, job.ward].filter(Boolean).join(' ') || job.location;
-  return base ? localizeLocationValue(base, lang) : '';
+  return cardPlace(job, lang) || (job.location ? localizeLocationValue(job.location, lang) : '');
 }
 
 function FeedCardView({ job, lang, role, user, applications, handlers }: CardProps) {
   // A kept card is not drawn again with the list, so it follows the arrival of its texts itself.
   useMessagesArrival();
   const [imageFailed, setImageFailed] = useState(false);
+  const picture = ownPicture(job);
   const tag = tagText(job, role, lang);
   const action = primaryAction(job, role, user, applications);
   const hours = hoursLabelKey(job.hours);
   const place = placeText(job, lang);
+  const station = cardStation(job, lang);
   const stop = (fn: () => void) => (event: Event) => {
     event.stopPropagation();
     fn();
@@ -115,7 +106,8 @@ function FeedCardView({ job, lang, role, user, applications, handlers }: CardPro
       <button type="button" class="tenvo-feed-card__open" onClick={open} aria-label={job.title}>
         <img
           class="tenvo-feed-card__image"
-          src={imageFailed || !job.image ? STOCK_TRUCK_IMAGE : job.image}
+          src={picture !== null && !imageFailed ? picture : vehicleArt(vehicleOf(job))}
+          data-vehicle={picture !== null && !imageFailed ? undefined : vehicleOf(job)}
           alt=""
           loading="lazy"
           onError={() => setImageFailed(true)}
@@ -141,12 +133,17 @@ function FeedCardView({ job, lang, role, user, applications, handlers }: CardPro
             {job.title}
           </button>
         </h3>
-        <p class="tenvo-feed-card__salary">{salaryText(job, lang)}</p>
+        <p class="tenvo-feed-card__salary">{cardSalary(job, lang)}</p>
         <div class="tenvo-feed-card__chips">
           {place && (
             <button type="button" class="tenvo-feed-chip tenvo-feed-chip--place" onClick={stop(() => handlers.onOpenMap(job))} aria-label={feedText(lang, 'openMapFor', { label: place })}>
               📍 {place}
             </button>
+          )}
+          {station && (
+            <span class="tenvo-feed-chip" title={cardLine(job, lang) || undefined}>
+              🚉 {station}
+            </span>
           )}
           <span class="tenvo-feed-chip">🕒 {'key' in hours ? feedTextOr(lang, hours.key, hours.key) : hours.text}</span>
           {welcomesForeigners(job) && <span class="tenvo-feed-chip">🌐 {feedText(lang, 'foreignerSupport')}</span>}

@@ -2,6 +2,7 @@
 // channel group and the features and conditions. Every change applies at once; the bottom
 // button shows the live count and closes the drawer.
 import type { ComponentChildren } from 'preact';
+import { formatYen } from '../../core/i18n/formatNumber';
 import { useEffect, useMemo, useRef } from 'preact/hooks';
 import type { InterfaceLanguage } from '../../core/i18n/languages';
 import { FEED_PREFECTURES } from '../japanRegions';
@@ -11,6 +12,7 @@ import { stationsOfLine } from '../placeRegistry';
 import { cityOptions, lineOptions } from '../search/pickerOptions';
 import { LICENSE_KEYS, type FeedFilterState, type UserRoleName } from './feedFilter';
 import { feedText, feedTextOr, type FeedMessageKey } from './feedMessages';
+import type { FeedCount } from './feedScreen';
 import {
   CHANNEL_GROUP,
   CHANNEL_GROUP_EXTRA,
@@ -30,7 +32,7 @@ interface DrawerProps {
   readonly lang: InterfaceLanguage;
   readonly role: UserRoleName;
   readonly filters: FeedFilterState;
-  readonly count: number;
+  readonly count: FeedCount;
   readonly locationState: LocationState;
   readonly onChange: (change: Partial<FeedFilterState>) => void;
   readonly onRadius: (km: number) => void;
@@ -241,7 +243,7 @@ export function FilterDrawer({ sectionsKey, lang, role, filters: f, count, locat
               <select value={String(f.minSalary)} onChange={(e) => onChange({ minSalary: Number((e.currentTarget as HTMLSelectElement).value) })}>
                 {MIN_SALARY_CHOICES.map((amount) => (
                   <option key={amount} value={String(amount)}>
-                    {amount === 0 ? t('any') : `¥${amount.toLocaleString('en-US')}+`}
+                    {amount === 0 ? t('any') : `${formatYen(lang, amount)}+`}
                   </option>
                 ))}
               </select>
@@ -285,7 +287,7 @@ export function FilterDrawer({ sectionsKey, lang, role, filters: f, count, locat
           </Section>
         </div>
         <button type="button" class="tenvo-feed-drawer__apply" onClick={onClose}>
-          {t('searchCountButton', { count })}
+          {count.kind === 'number' ? t('searchCountButton', { count: count.value }) : t('countLoading')}
         </button>
       </div>
     </div>

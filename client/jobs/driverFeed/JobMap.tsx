@@ -1,11 +1,14 @@
 // The job map: a raster tile map of Japan (zoom 5 to 18) with a pin for every filtered job that
-// has an exact point. Drag to pan, wheel or buttons or +/- to zoom, arrow keys to move.
+// has an exact point, pins near each other at the zoom drawn as one numbered cluster that opens
+// into them. Drag to pan, wheel or buttons or +/- to zoom, arrow keys to move.
 import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
+import { formatNumber } from '../../core/i18n/formatNumber';
 import type { InterfaceLanguage } from '../../core/i18n/languages';
 import type { JobListing } from '../listings/jobListing';
 import type { GeoPosition } from '../search/locationFilter';
 import { feedText } from './feedMessages';
-import { clampZoom, fitView, FOCUS_ZOOM, project, tileAddress, TILE_SIZE, unproject, visibleTiles } from './mapGeometry';
+import { cardLine, cardPlace, cardSalary, cardStation } from './cardText';
+import { clampZoom, clusterPins, fitView, FOCUS_ZOOM, MAX_ZOOM, project, tileAddress, TILE_SIZE, unproject, visibleTiles } from './mapGeometry';
 
 interface JobMapProps {
   readonly lang: InterfaceLanguage;
@@ -29,7 +32,13 @@ export function JobMap({ lang, jobs, focus, tileUrl, onOpenJob, onClose }: JobMa
     const target = focus ? pointOf(focus) : null;
     return target ? { center: target, zoom: FOCUS_ZOOM } : fitView(pinned.map((p) => p.point), 800, 520);
   });
-  const [selected, setSelected] = useState<JobListing | null>(focus);
+  const [selected, setSelectedJob] = useState<JobListing | null>(focus);
+  /** The jobs of a cluster that cannot part further (one address), listed in the preview. */
+  const [group, setGroup] = useState<readonly JobListing[] | null>(null);
+  const setSelected = (job: JobListing | null) => {
+    setGroup(null);
+    setSelectedJob(job);
+  };
   const drag = useRef<{ x: number; y: number; center: GeoPosition } | null>(null);
 
   useEffect(() => {
@@ -77,6 +86,19 @@ export function JobMap({ lang, jobs, focus, tileUrl, onOpenJob, onClose }: JobMa
       event.preventDefault();
       move();
     } else if (event.key === 'Escape') onClose();
+  };
+
+  const clusters = useMemo(() => clusterPins(pinned.map(({ job, point }) => ({ item: job, point })), view.zoom), [pinned, view.zoom]);
+  // A cluster opens into its pins: zoomed in while they can still part, else listed in the preview.
+  const openCluster = (members: readonly JobListing[], at: { x: number; y: number }) => {
+    const points = members.map(pointOf).filter((p): p is GeoPosition => p !== null);
+    const fitted = fitView(points, size.width, size.height, 40, MAX_ZOOM);
+    if (fitted.zoom > view.zoom) {
+      setView({ center: unproject(at, view.zoom), zoom: Math.min(fitted.zoom, view.zoom + 3) });
+      return;
+    }
+    setSelected(null);
+    setGroup(members);
   };
 
   const tiles = visibleTiles(view.center, view.zoom, size.width, size.height);
@@ -128,22 +150,37 @@ export function JobMap({ lang, jobs, focus, tileUrl, onOpenJob, onClose }: JobMa
               />
             ))
           : null}
-        {pinned.map(({ job, point }) => {
-          const p = project(point, view.zoom);
-          const left = p.x - originX;
-          const top = p.y - originY;
-          if (left < -20 || top < -40 || left > size.width + 20 || top > size.height + 40) return null;
+        {clusters.map((cluster) => {
+          const left = cluster.at.x - originX;
+          const top = cluster.at.y - originY;
+          if (left < -30 || top < -40 || left > size.width + 30 || top > size.height + 40) return null;
+          const [only] = cluster.members;
+          if (cluster.members.length === 1 && only) {
+            return (
+              <button
+                key={only.id}
+                type="button"
+                class={`tenvo-feed-map__pin${selected?.id === only.id ? ' is-selected' : ''}`}
+                data-job-id={only.id}
+                aria-label={only.title}
+                style={{ left: `${left}px`, top: `${top}px` }}
+                onClick={() => setSelected(only)}
+              >
+                📍
+              </button>
+            );
+          }
           return (
             <button
-              key={job.id}
+              key={cluster.key}
               type="button"
-              class={`tenvo-feed-map__pin${selected?.id === job.id ? ' is-selected' : ''}`}
-              data-job-id={job.id}
-              aria-label={job.title}
+              class="tenvo-feed-map__cluster"
+              data-count={cluster.members.length}
+              aria-label={feedText(lang, 'jobsCount', { count: cluster.members.length })}
               style={{ left: `${left}px`, top: `${top}px` }}
-              onClick={() => setSelected(job)}
+              onClick={() => openCluster(cluster.members, cluster.at)}
             >
-              📍
+              {formatNumber(lang, cluster.members.length)}
             </button>
           );
         })}
@@ -158,11 +195,25 @@ export function JobMap({ lang, jobs, focus, tileUrl, onOpenJob, onClose }: JobMa
         </div>
         <small class="tenvo-feed-map__attribution">{feedText(lang, 'mapAttribution')}</small>
       </div>
+      {group && (
+        <ul class="tenvo-feed-map__preview tenvo-feed-map__group">
+          {group.map((job) => (
+            <li key={job.id}>
+              <button type="button" class="tenvo-feed-map__group-item" onClick={() => onOpenJob(job)}>
+                <strong>{job.title}</strong>
+                <span>{job.company}</span>
+              </button>
+            </li>
+          ))}
+        </ul>
+      )}
       {selected && (
         <div class="tenvo-feed-map__preview">
           <strong>{selected.title}</strong>
           <span>{selected.company}</span>
-          <span>{selected.salary || feedText(lang, 'notProvided')}</span>
+          <span>{cardPlace(selected, lang)}</span>
+          {selected.nearestStation && <span>🚉 {[cardStation(selected, lang), cardLine(selected, lang)].filter(Boolean).join(' · ')}</span>}
+          <span>{cardSalary(selected, lang)}</span>
           <button type="button" class="tenvo-feed-button" onClick={() => onOpenJob(selected)}>
             {feedText(lang, 'mapOpenJob')}
           </button>

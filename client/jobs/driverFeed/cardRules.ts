@@ -97,10 +97,19 @@ export function cardTag(job: JobListing, role: UserRoleName): CardTag {
 }
 
 /** The working-hours chip's locale key or text. */
+/** Shift words companies type, as the shift keys the texts know (so the chip is translated). */
+const SHIFT_WORDS: readonly [RegExp, string][] = [
+  [/日勤.*夜勤|交代|シフト/u, 'wh_shift'],
+  [/夜勤|深夜/u, 'wh_night'],
+  [/日勤|早朝/u, 'wh_day'],
+];
+
 export function hoursLabelKey(hours: string): { key: string } | { text: string } {
   const value = hours.trim();
   if (!value) return { key: 'notProvided' };
   if (value === 'shift') return { key: 'shiftSystem' };
   const mapped = ({ time_day: 'wh_day', time_night: 'wh_night', time_shift: 'wh_shift', time_flex: 'wh_flex' } as Record<string, string>)[value] ?? value;
-  return mapped.startsWith('wh_') ? { key: mapped } : { text: value };
+  if (mapped.startsWith('wh_')) return { key: mapped };
+  const word = SHIFT_WORDS.find(([pattern]) => pattern.test(value));
+  return word ? { key: word[1] } : { text: value };
 }

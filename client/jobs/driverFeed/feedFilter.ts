@@ -151,7 +151,8 @@ const employmentOf = (l: Listing) => EMPLOYMENT_ALIASES[str(F(l).type)] ?? str(F
 function segmentPasses(l: Listing, segment: Segment): boolean {
   if (segment === 'international') return F(l).isInternational === true;
   if (segment === 'permanent') return employmentOf(l) === 'fulltime';
-  if (segment === 'hourly') return employmentOf(l) === 'parttime' || employmentOf(l) === 'contract';
+  // The segment is labelled "Part-Time": contract jobs are full-time work for a fixed term.
+  if (segment === 'hourly') return employmentOf(l) === 'parttime';
   return true;
 }
 

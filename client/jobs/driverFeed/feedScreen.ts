@@ -7,7 +7,7 @@ import { idleFilterReasons, isFilterActive, type FeedFilterState, type IdleFilte
 import type { LocationState } from './geolocation';
 
 export interface FeedScreenInput {
-  readonly feed: Pick<JobFeedState, 'status' | 'hasMore'>;
+  readonly feed: Pick<JobFeedState, 'status' | 'hasMore'> & { readonly total?: number | null };
   /** Listings the tab lists before filtering. */
   readonly listed: number;
   /** Listings that pass the filters. */
@@ -23,6 +23,9 @@ export interface FeedScreenInput {
 
 export type FeedListBody = 'failed' | 'skeleton' | 'empty' | 'cards';
 
+/** The result count in the header: a number that will not change under the user, or "loading". */
+export type FeedCount = { readonly kind: 'number'; readonly value: number } | { readonly kind: 'loading' };
+
 export interface FeedScreen {
   readonly filterActive: boolean;
   /** A filter or search, a salary sort or the open drawer: every page is wanted. */
@@ -34,6 +37,18 @@ export interface FeedScreen {
   readonly idle: readonly IdleFilterReason[];
   /** A radius is set but the position was refused or cannot be had. */
   readonly distancePaused: boolean;
+  readonly count: FeedCount;
+}
+
+/**
+ * The whole list's size while nothing narrows it: the server's total while pages remain, else
+ * what passed. A filtered count is only final once every page is here.
+ */
+function countOf(input: FeedScreenInput, filterActive: boolean): FeedCount {
+  if (!input.feed.hasMore || input.feed.status === 'error') return { kind: 'number', value: input.filtered };
+  const total = input.feed.total;
+  if (!filterActive && typeof total === 'number') return { kind: 'number', value: Math.max(total, input.filtered) };
+  return { kind: 'loading' };
 }
 
 export function feedScreen(input: FeedScreenInput): FeedScreen {
@@ -50,5 +65,6 @@ export function feedScreen(input: FeedScreenInput): FeedScreen {
     sentinelShown: input.filtered > 0 && (input.filtered > input.visibleCount || feed.hasMore),
     idle: idleFilterReasons(filters, input.position),
     distancePaused: filters.selectedRadius > 0 && (input.locationState === 'denied' || input.locationState === 'unavailable'),
+    count: countOf(input, filterActive),
   };
 }

@@ -1,5 +1,6 @@
 // The removable chips under the jobs tab's header, one per active filter (list filters show two
 // values, more collapse into "first, second +N").
+import { formatYen } from '../../core/i18n/formatNumber';
 import type { InterfaceLanguage } from '../../core/i18n/languages';
 import { jobCategoryLabel } from '../jobCategories';
 import { localizeCity, localizePrefecture, localizeStation } from '../localizeJapanLocation';
@@ -19,7 +20,6 @@ function joined(values: readonly string[]): string {
   return `${values.slice(0, 2).join(', ')} +${values.length - 2}`;
 }
 
-const yen = (n: number) => `¥${n.toLocaleString('en-US')}+`;
 
 export function activeFilterChips(s: FeedFilterState, lang: InterfaceLanguage, role: UserRoleName): FilterChip[] {
   const chips: FilterChip[] = [];
@@ -36,7 +36,7 @@ export function activeFilterChips(s: FeedFilterState, lang: InterfaceLanguage, r
   if (s.selectedRadius > 0) chips.push({ id: 'selectedRadius', label: feedText(lang, 'withinKm', { n: s.selectedRadius }), clear: { selectedRadius: 0 } });
   list('selectedLicenses', s.selectedLicenses, (v) => feedTextOr(lang, licenseLabelKey(v), v));
   list('selectedBenefits', s.selectedBenefits, (v) => feedTextOr(lang, `ben_${v}`, v));
-  if (s.minSalary > 0) chips.push({ id: 'minSalary', label: yen(s.minSalary), clear: { minSalary: 0 } });
+  if (s.minSalary > 0) chips.push({ id: 'minSalary', label: `${formatYen(lang, s.minSalary)}+`, clear: { minSalary: 0 } });
   if (s.selectedLangLevel !== 'all') {
     const label = s.selectedLangLevel === 'none' ? feedText(lang, 'langNone') : feedText(lang, 'langLevel', { label: s.selectedLangLevel.toUpperCase().replace('_', '–') });
     chips.push({ id: 'selectedLangLevel', label, clear: { selectedLangLevel: 'all' } });

@@ -85,3 +85,84 @@ export const tileAddress = (template: string, t: Pick<TileRef, 'z' | 'x' | 'y'>)
 
 /** The pale map tiles under a configured tile-service base. */
 export const paleTileTemplate = (serviceBase: string): string => `${serviceBase.replace(/\/+$/, '')}/xyz/pale/{z}/{x}/{y}.png`;
+
+/** Pins closer than this many pixels at the view's zoom are drawn as one numbered cluster. */
+export const CLUSTER_CELL = 56;
+
+export interface Cluster<T> {
+  readonly key: string;
+  /** Where the cluster is drawn: the mean of its members, in world pixels at the zoom. */
+  readonly at: Point;
+  readonly members: readonly T[];
+}
+
+interface Growing<T> {
+  readonly seed: Point;
+  sx: number;
+  sy: number;
+  members: T[];
+}
+
+/**
+ * The pins grouped so that no two drawn marks overlap: each pin joins the first group whose first
+ * pin lies within `cell` pixels at the zoom (found through a grid of `cell`-sized squares, so the
+ * work stays near linear), else starts one; groups whose centres still come closer than `cell`
+ * are then merged. The same pins at the same zoom always make the same groups, so nothing jumps
+ * while the user pans.
+ */
+export function clusterPins<T>(pins: readonly { readonly item: T; readonly point: GeoPosition }[], zoom: number, cell = CLUSTER_CELL): Cluster<T>[] {
+  const grid = new Map<string, Growing<T>[]>();
+  const groups: Growing<T>[] = [];
+  for (const { item, point } of pins) {
+    const p = project(point, zoom);
+    const gx = Math.floor(p.x / cell);
+    const gy = Math.floor(p.y / cell);
+    let home: Growing<T> | undefined;
+    for (let dx = -1; dx <= 1 && !home; dx += 1) {
+      for (let dy = -1; dy <= 1 && !home; dy += 1) {
+        home = grid.get(`${gx + dx}:${gy + dy}`)?.find((g) => Math.hypot(g.seed.x - p.x, g.seed.y - p.y) < cell);
+      }
+    }
+    if (!home) {
+      home = { seed: p, sx: 0, sy: 0, members: [] };
+      groups.push(home);
+      const key = `${gx}:${gy}`;
+      const list = grid.get(key);
+      if (list) list.push(home);
+      else grid.set(key, [home]);
+    }
+    home.sx += p.x;
+    home.sy += p.y;
+    home.members.push(item);
+  }
+  const centre = (g: Growing<T>): Point => ({ x: g.sx / g.members.length, y: g.sy / g.members.length });
+  const merged: Growing<T>[] = [];
+  const mergedGrid = new Map<string, Growing<T>[]>();
+  for (const group of groups) {
+    const c = centre(group);
+    const gx = Math.floor(c.x / cell);
+    const gy = Math.floor(c.y / cell);
+    let near: Growing<T> | undefined;
+    for (let dx = -1; dx <= 1 && !near; dx += 1) {
+      for (let dy = -1; dy <= 1 && !near; dy += 1) {
+        near = mergedGrid.get(`${gx + dx}:${gy + dy}`)?.find((m) => {
+          const d = centre(m);
+          return Math.hypot(d.x - c.x, d.y - c.y) < cell;
+        });
+      }
+    }
+    if (near) {
+      near.sx += group.sx;
+      near.sy += group.sy;
+      near.members.push(...group.members);
+      continue;
+    }
+    const copy = { ...group, members: [...group.members] };
+    merged.push(copy);
+    const key = `${gx}:${gy}`;
+    const list = mergedGrid.get(key);
+    if (list) list.push(copy);
+    else mergedGrid.set(key, [copy]);
+  }
+  return merged.map((g) => ({ key: `${Math.round(g.seed.x)}:${Math.round(g.seed.y)}`, at: centre(g), members: g.members }));
+}

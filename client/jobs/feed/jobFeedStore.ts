@@ -22,6 +22,8 @@ export interface JobFeedState {
   readonly status: FeedStatus;
   readonly hasMore: boolean;
   readonly isOnline: boolean;
+  /** How many listings the server holds, as its latest full-list page said; null when it does not say. */
+  readonly total: number | null;
 }
 
 export interface JobFeedDeps
@@ -95,6 +97,7 @@ export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
       status: 'idle',
       hasMore: false,
       isOnline: deps.isOnline(),
+      total: null,
     },
     { name: 'feed' },
   );
@@ -125,7 +128,7 @@ export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
       const page = await deps.jobsApi.fetchJobPage({ cursor: asked, limit: CATCH_UP_PAGE_SIZE });
       // A cursor the server already gave ends the loop: pages never repeat in a circle.
       cursor = page.nextCursor !== null && !used.has(page.nextCursor) ? page.nextCursor : null;
-      set({ hasMore: cursor !== null, jobs: mergeListings(feed.get().jobs, normalizeAll(page.items)) });
+      set({ hasMore: cursor !== null, jobs: mergeListings(feed.get().jobs, normalizeAll(page.items)), total: page.total ?? feed.get().total });
     }
   }
 
@@ -173,7 +176,7 @@ export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
       cursor = page.nextCursor;
       since = nextSinceMark(since, page.serverTime, [...listings, ...feed.get().jobs]);
       resume = null;
-      set({ hasMore: cursor !== null, jobs: mergeListings([], listings), pending: [] });
+      set({ hasMore: cursor !== null, jobs: mergeListings([], listings), pending: [], total: page.total ?? null });
     }, 'refresh');
   }
 
@@ -183,7 +186,7 @@ export function createJobFeedStore(deps: JobFeedDeps): JobFeedStore {
       const asked: string = cursor ?? '';
       const page = await deps.jobsApi.fetchJobPage({ cursor: asked, limit: FIRST_PAGE_SIZE });
       cursor = page.nextCursor !== null && page.nextCursor !== asked ? page.nextCursor : null;
-      set({ hasMore: cursor !== null, jobs: mergeListings(feed.get().jobs, normalizeAll(page.items)) });
+      set({ hasMore: cursor !== null, jobs: mergeListings(feed.get().jobs, normalizeAll(page.items)), total: page.total ?? feed.get().total });
     }, 'page');
   }
 

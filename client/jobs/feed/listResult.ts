@@ -13,6 +13,8 @@ export interface ListResult {
   readonly serverTime: string | null;
   /** A bare array, a 404, or an object without cursor and server time: no incremental polls. */
   readonly legacy: boolean;
+  /** How many records the whole list holds, when the server says (never for a `since` read). */
+  readonly total?: number;
 }
 
 export const EMPTY_LEGACY_RESULT: ListResult = Object.freeze({ items: [], nextCursor: null, serverTime: null, legacy: true });
@@ -31,11 +33,13 @@ export function readListResult(body: unknown, kindField: 'jobs' | 'schools'): Li
   const list = [body.items, body[kindField], body.data].find(Array.isArray);
   if (list === undefined) return null;
   const serverTime = timestampText(body.serverTime);
+  const total = typeof body.total === 'number' && Number.isSafeInteger(body.total) && body.total >= 0 ? body.total : null;
   return {
     items: withoutSeeds(recordsOf(list)),
     nextCursor: cursorText(body.nextCursor),
     // A server clock that does not read as a time cannot serve as a since-mark.
     serverTime: serverTime !== null && Number.isFinite(Date.parse(serverTime)) ? serverTime : null,
     legacy: !('nextCursor' in body) && !('serverTime' in body),
+    ...(total === null ? {} : { total }),
   };
 }

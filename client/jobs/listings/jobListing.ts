@@ -21,6 +21,7 @@ import {
   yenText,
   type LooseRecord,
 } from './fieldText';
+import { jobLicenseKey, jobLicenseKeys } from './jobLicenseKeys';
 import { jobSalary, payTypeOf } from './jobSalary';
 import { DRIVER_CATEGORY_ALIASES, EMPLOYMENT_TYPES, mapped, receptionStyle, SSW_LANES, SUBCATEGORIES } from './jobTables';
 
@@ -179,10 +180,12 @@ function referralFee(source: LooseRecord): { fee: number; label: string; amount:
   return { fee, label, amount: fee > 0 ? yenText(fee) : trimmed(source.shoukaiAmount), has };
 }
 
+/** The licences as keys (companies type Japanese names; older forms other spellings). */
 function licensesOf(source: LooseRecord): { license: string; licenses: string[] } {
   let licenses = textList(source.licenses);
   if (!licenses.length) licenses = Array.isArray(source.license) ? textList(source.license) : textList([source.license]);
-  return { license: trimmed(source.license) || licenses[0] || '', licenses };
+  const single = trimmed(source.license);
+  return { license: single ? jobLicenseKey(single) : jobLicenseKeys(licenses)[0] || '', licenses: jobLicenseKeys(licenses) };
 }
 
 function insuranceOf(source: LooseRecord, conditions: LooseRecord): string {

@@ -11,6 +11,7 @@ import { localStore } from '../../core/storage/safeStorage';
 import { openJob as openJobDetail } from '../listingRef';
 import { sessionListingStores } from '../listingSession';
 import { useShell } from '../../core/navigation/shellContext';
+import { keepFilters, keptFilters } from './keptFilters';
 
 const TILE_URL = buildConfig.services.gsiTiles ? paleTileTemplate(buildConfig.services.gsiTiles) : undefined;
 
@@ -31,11 +32,13 @@ export default function JobsTab() {
     // `sources` is the signal to read the stored lists again.
   }, [feed.jobs, profile, sources]);
   const openJob = useCallback((job: JobListing) => openJobDetail(navigation, { id: job.id, item: job }), [navigation]);
+  const owner = profile?.id ?? 'visitor';
   const onShellFiltersChange = useCallback(
     (fields: ShellFilterFields) => {
       navigation.setSearch('jobs', fields.searchQuery);
+      keepFilters(owner, fields);
     },
-    [navigation],
+    [navigation, owner],
   );
   const onRequireAuth = useCallback(
     (action: string, job: JobListing) => {
@@ -48,13 +51,13 @@ export default function JobsTab() {
   return (
     <div data-testid="screen-jobs">
       <JobFeedScreen
-        key={profile?.id ?? 'visitor'}
+        key={owner}
         store={store}
         jobs={jobs}
         role={role ?? 'guest'}
         user={profile}
         lang={lang}
-        shellFilters={{ searchQuery: state.searches.jobs ?? '' }}
+        shellFilters={{ ...keptFilters(owner), searchQuery: state.searches.jobs ?? '' }}
         onShellFiltersChange={onShellFiltersChange}
         scrollToTopSignal={state.scrollToTop}
         tileUrl={TILE_URL}

@@ -129,7 +129,11 @@ describe('application frame in Chromium', () => {
     await page.goto(`${harness.baseUrl}/?lang=en`);
     await enterAsGuest(page);
     const bar = page.getByTestId('bottom-bar');
-    expect(await bar.getByRole('button').allTextContents()).toEqual(['⌂Home', '▤Jobs', '⚙Service', '⛉Schools', '◉My page']);
+    // Each tab has its own drawn icon (no text symbols, no icon shared by two tabs) and its name.
+    expect(await bar.getByRole('button').allTextContents()).toEqual(['Home', 'Jobs', 'Service', 'Schools', 'My page']);
+    const icons = await bar.locator('.tenvo-bottom-bar__icon svg').evaluateAll((list) => list.map((svg) => svg.getAttribute('class')));
+    expect(icons).toHaveLength(5);
+    expect(new Set(icons).size).toBe(5);
     expect(await page.title()).toBe('Tenvo — work and life in Japan for drivers');
 
     await bar.getByRole('button', { name: /Service/ }).click();
@@ -294,6 +298,159 @@ describe('application frame in Chromium', () => {
     }, feedJob);
     await expect.poll(ids).not.toContain(feedJob);
     expect(await ids()).toContain('local_published_1');
+    await page.close();
+  });
+
+  const openJobsTab = async (page: Page, lang: string) => {
+    await page.goto(`${harness.baseUrl}/?lang=${lang}&tab=jobs`);
+    await enterAsGuest(page);
+    await page.locator('.tenvo-feed-card[data-job-id]').first().waitFor();
+  };
+  const countText = (page: Page) => page.locator('.tenvo-feed__count').textContent();
+
+  it('the jobs tab: the header shows the server total, and every filter survives a visit to another tab', async () => {
+    const page = await harness.newPage();
+    await openJobsTab(page, 'en');
+    // The first page holds 20 jobs; the header says what the server holds, not what has arrived.
+    expect(await countText(page)).toBe('2,000 jobs');
+
+    await page.getByRole('radio', { name: 'Full-Time' }).click();
+    await page.getByRole('button', { name: 'Filters' }).click();
+    const drawer = page.getByRole('dialog', { name: 'Advanced Search' });
+    await drawer.getByText('Search by Prefecture & City').click();
+    await drawer.getByLabel('Prefecture').selectOption('Aichi');
+    await drawer.getByText('Search by Features & Conditions').click();
+    await drawer.getByLabel('Minimum monthly salary').selectOption('300000');
+    await drawer.getByLabel('Heavy Truck (Oogata)').check();
+    await drawer.getByRole('button', { name: 'Close' }).click();
+    const chips = () => page.locator('.tenvo-feed__chips .tenvo-feed-chip').allTextContents();
+    await expect.poll(() => countText(page)).toMatch(/^\d+ jobs?$/);
+    const before = { chips: await chips(), count: await countText(page) };
+    expect(before.chips).toEqual(['Aichi ✕', 'Heavy Truck (Oogata) ✕', '¥300,000+ ✕']);
+    expect(Number.parseInt(before.count ?? '', 10)).toBeGreaterThan(0);
+
+    const bar = page.getByTestId('bottom-bar');
+    await bar.locator('[data-tab="home"]').click();
+    await page.getByTestId('screen-home').waitFor();
+    await bar.locator('[data-tab="jobs"]').click();
+    await page.getByTestId('screen-jobs').waitFor();
+    expect(await page.getByRole('radio', { name: 'Full-Time' }).getAttribute('aria-checked')).toBe('true');
+    expect(await chips()).toEqual(before.chips);
+    await expect.poll(() => countText(page)).toBe(before.count);
+    await page.close();
+  });
+
+  it('the jobs tab in dark mode: cards, search, drawer, dialogs and the mark are dark and readable; dialogs and the bar are opaque', async () => {
+    const page = await harness.newPage();
+    await openJobsTab(page, 'en');
+    await page.getByLabel('Dark mode').check();
+    const colours = (selector: string) =>
+      page.locator(selector).first().evaluate((el) => {
+        const style = getComputedStyle(el);
+        const image = style.backgroundImage;
+        return { background: style.backgroundColor, text: style.color, image };
+      });
+    const channels = (css: string) => (css.match(/[\d.]+/g) ?? []).map(Number);
+    const luminance = (css: string) => {
+      const [r = 0, g = 0, b = 0] = channels(css).map((v) => {
+        const c = v / 255;
+        return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+      });
+      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const contrast = (a: string, b: string) => {
+      const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x) as [number, number];
+      return (hi + 0.05) / (lo + 0.05);
+    };
+    const opaque = (css: string) => (channels(css)[3] ?? 1) === 1;
+
+    for (const selector of ['.tenvo-feed-card', '.tenvo-feed__search', '.tenvo-feed__header', '.tenvo-bottom-bar']) {
+      const { background, text } = await colours(selector);
+      expect(luminance(background), selector).toBeLessThan(0.05);
+      expect(contrast(background, text), selector).toBeGreaterThan(7);
+      expect(opaque(background), selector).toBe(true);
+    }
+    const salary = await page.locator('.tenvo-feed-card__salary').first().evaluate((el) => getComputedStyle(el).color);
+    expect(contrast((await colours('.tenvo-feed-card')).background, salary)).toBeGreaterThan(4.5);
+    expect((await colours('.tenvo-brand__mark')).image).toContain('rgb(147, 197, 253)');
+
+    await page.getByRole('button', { name: 'Filters' }).click();
+    const drawer = await colours('.tenvo-feed-drawer__panel');
+    expect(luminance(drawer.background)).toBeLessThan(0.05);
+    expect(contrast(drawer.background, drawer.text)).toBeGreaterThan(7);
+    await page.keyboard.press('Escape');
+    await page.getByRole('button', { name: 'Close' }).click().catch(() => undefined);
+
+    await page.locator('.tenvo-feed-card__title-button').first().click();
+    const detail = await colours('[data-testid="job-detail"]');
+    expect(opaque(detail.background)).toBe(true);
+    expect(luminance(detail.background)).toBeLessThan(0.05);
+    expect(contrast(detail.background, detail.text)).toBeGreaterThan(7);
+    await page.close();
+  });
+
+  it('the jobs tab speaks the interface language: places and pay on cards, clustered pins on the map', async () => {
+    const page = await harness.newPage();
+    await openJobsTab(page, 'ru');
+    const card = page.locator('.tenvo-feed-card[data-job-id]').first();
+    const place = await card.locator('.tenvo-feed-chip--place').textContent();
+    expect(place).toMatch(/[А-Яа-я]/);
+    expect(place).not.toMatch(/[\u3040-\u30ff\u4e00-\u9fff]/);
+    expect(await card.locator('.tenvo-feed-card__salary').textContent()).toMatch(/¥ \/ (мес\.|день)$/);
+    expect(await card.locator('.tenvo-feed-card__type').textContent()).not.toMatch(/[\u3040-\u30ff\u4e00-\u9fff]/);
+    expect(await card.locator('.tenvo-feed-card__image').getAttribute('data-vehicle')).toBeTruthy();
+
+    await page.locator('.tenvo-feed__map-button').click();
+    const map = page.locator('.tenvo-feed-map__frame');
+    await map.waitFor();
+    const clusters = page.locator('.tenvo-feed-map__cluster');
+    await clusters.first().waitFor();
+    const counts = await clusters.evaluateAll((list) => list.map((el) => Number(el.getAttribute('data-count'))));
+    const pins = await page.locator('.tenvo-feed-map__pin').count();
+    // Every loaded job with a point is in a pin or a cluster; no spot carries a pile of pins.
+    expect(counts.every((n) => n > 1)).toBe(true);
+    expect(counts.length + pins).toBeLessThan(counts.reduce((a, b) => a + b, 0) + pins);
+    const zoom = Number(await map.getAttribute('data-zoom'));
+    await clusters.first().click();
+    await expect.poll(async () => Number(await map.getAttribute('data-zoom'))).toBeGreaterThan(zoom);
+    await page.close();
+  });
+
+  it.each([960, 1360])('at %d px in Russian nothing is cut off, and the side panels can always be reached', async (width) => {
+    const page = await harness.newPage();
+    await page.setViewportSize({ width, height: 860 });
+    await openJobsTab(page, 'ru');
+    const clipped = await page.evaluate(() => {
+      const selectors = ['.tenvo-feed__segments button', '.tenvo-feed__header button', '.tenvo-feed__toolbar > *', '.tenvo-bottom-bar__label', '.tenvo-feed-card button', '.tenvo-feed-chip'];
+      return selectors.flatMap((selector) =>
+        [...document.querySelectorAll<HTMLElement>(selector)].filter((el) => el.offsetParent !== null && el.scrollWidth > el.clientWidth + 1).map((el) => `${selector}: ${el.textContent}`),
+      );
+    });
+    expect(clipped).toEqual([]);
+
+    const toggle = page.getByTestId('side-panels-toggle');
+    const wings = page.getByTestId('side-wings');
+    await wings.waitFor({ state: 'attached' });
+    if (width < 1200) {
+      expect(await wings.getByRole('heading', { name: 'Время в Японии' }).isVisible()).toBe(false);
+      await toggle.click();
+      await wings.getByRole('heading', { name: 'Время в Японии' }).waitFor();
+    } else {
+      expect(await toggle.isVisible()).toBe(false);
+      await wings.getByRole('heading', { name: 'Время в Японии' }).waitFor();
+    }
+    // The memo field shows its whole hint.
+    const hint = await wings.locator('input[type="text"]').evaluate((input: HTMLInputElement) => {
+      const context = document.createElement('canvas').getContext('2d')!;
+      const style = getComputedStyle(input);
+      context.font = `${style.fontSize} ${style.fontFamily}`;
+      return { text: context.measureText(input.placeholder).width, room: input.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) };
+    });
+    expect(hint.text).toBeLessThanOrEqual(hint.room);
+    if (width < 1200) {
+      await page.keyboard.press('Escape');
+      await wings.getByRole('heading', { name: 'Время в Японии' }).waitFor({ state: 'hidden' });
+    }
     await page.close();
   });
 });

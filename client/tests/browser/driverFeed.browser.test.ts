@@ -113,7 +113,7 @@ describe('jobs tab in Chromium', () => {
     const page = await open('lang=en&poll=500');
     harness.dev.listings.upsert('job', { id: 'job_fresh_one', title: '新着テスト便ドライバー', company: 'Fresh Test Co', prefecture: '東京都', city: '江東区', salaryMin: 300000 });
     const pill = page.locator('.tenvo-feed__pill');
-    await expect.poll(() => pill.textContent(), { timeout: 10_000 }).toBe('1 new jobs');
+    await expect.poll(() => pill.textContent(), { timeout: 10_000 }).toBe('1 new job');
     await pill.click();
     await expect.poll(() => cardIds(page).then((ids) => ids[0])).toBe('job_fresh_one');
     await expect(pill.count()).resolves.toBe(0);

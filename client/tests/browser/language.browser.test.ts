@@ -20,7 +20,7 @@ describe('language chooser in Chromium', () => {
     page.on('pageerror', (error) => problems.push(error.message));
     await page.goto(`${harness.baseUrl}/`);
     await chooser(page).waitFor();
-    expect(await page.getByTestId('language-tagline').textContent()).toBe('T — 日本でのキャリアと暮らしの道しるべ');
+    expect(await page.getByTestId('language-tagline').textContent()).toBe('日本でのキャリアと暮らしの道しるべ');
     expect(await page.locator('[aria-pressed="true"]').getAttribute('data-lang')).toBe('ja');
 
     // The keyboard alone: the current card has focus; arrows move, Enter chooses.
@@ -31,7 +31,7 @@ describe('language chooser in Chromium', () => {
     await page.keyboard.press('Enter');
     expect(await page.locator('html').getAttribute('lang')).toBe('ru');
     // The Russian tables are fetched on the switch; the chooser draws again when they arrive.
-    await expect.poll(() => page.getByTestId('language-tagline').textContent()).toBe('T — Ваш путь в Японии');
+    await expect.poll(() => page.getByTestId('language-tagline').textContent()).toBe('Ваш путь в Японии');
     expect(await stored(page)).toEqual(['ru', 'true']);
     expect(await page.evaluate(() => localStorage.getItem('tenvo_speech_lang'))).toBe('ru');
 
@@ -49,7 +49,7 @@ describe('language chooser in Chromium', () => {
   it('the address language wins for the page and is not stored', async () => {
     const page = await harness.newPage({ firstStart: true });
     await page.goto(`${harness.baseUrl}/`);
-    await page.getByRole('button', { name: 'Tiếng Việt (Việt Nam)' }).click();
+    await page.getByRole('button', { name: 'Tiếng Việt (Vietnamese)' }).click();
     await page.getByTestId('main-frame').waitFor();
 
     await page.goto(`${harness.baseUrl}/?lang=ne`);

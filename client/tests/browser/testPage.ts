@@ -1,6 +1,7 @@
 // A page bundled from product modules for a browser test, served at a path of the stand-in's
 // origin through the browser context (the request never reaches the server), so it shares
 // storage, broadcast channels and locks with the client on that origin.
+import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import type { BrowserContext } from 'playwright-core';
@@ -8,12 +9,13 @@ import { build, type Rollup } from 'vite';
 
 const clientDir = join(dirname(fileURLToPath(import.meta.url)), '../..');
 
-/** Bundles `entry` (a path under client/) into one classic script. */
-export async function bundleTestPage(entry: string): Promise<string> {
+/** Bundles `entry` (a path under client/) into one classic script; `define` as in Vite's config. */
+export async function bundleTestPage(entry: string, define?: Record<string, string>): Promise<string> {
   const output = (await build({
     configFile: false,
     root: clientDir,
     logLevel: 'silent',
+    define,
     build: {
       write: false,
       minify: false,
@@ -37,4 +39,10 @@ export async function serveTestPage(context: BrowserContext, origin: string, pat
       body: `<!doctype html><html><head><meta charset="utf-8"></head><body><div id="root"></div><script src="${path}page.js"></script></body></html>`,
     });
   });
+}
+
+/** The map renderer's worker, which a bundled test page names as a file of the build's assets. */
+export async function serveMapWorker(context: BrowserContext, origin: string): Promise<void> {
+  const worker = readFileSync(join(clientDir, 'node_modules/maplibre-gl/dist/maplibre-gl-worker.mjs'));
+  await context.route(`${origin}/assets/maplibre-gl-worker*`, (route) => route.fulfill({ contentType: 'text/javascript; charset=utf-8', body: worker }));
 }

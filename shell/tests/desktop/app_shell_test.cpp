@@ -215,29 +215,49 @@ TEST_F(AppShellWindow, StaticPagesShowTheAskedLanguageUnderThePagePolicy) {
     }
 }
 
-// The jobs tab over the stand-in server's demo jobs, and its map with tiles from the stand-in's
-// tile service, in two languages; screenshots of both.
-TEST_F(AppShellWindow, JobFeedAndMapInTwoLanguages) {
+// The jobs tab over the stand-in server's demo jobs in four languages, light and dark, at two
+// window sizes, and its map with tiles from the stand-in's tile service; screenshots of each.
+TEST_F(AppShellWindow, JobFeedInFourLanguagesLightAndDarkAndItsMap) {
     ASSERT_TRUE(holds("return !!document.querySelector('[data-testid=\"language-chooser\"] [data-lang=\"en\"]');",
                       Json::array(), seconds(60)))
         << "the language chooser never showed";
     ASSERT_TRUE(run("document.querySelector('[data-lang=\"en\"]').click(); return true;"));
     ASSERT_TRUE(enter_as_guest());
-    ASSERT_TRUE(driver->session_command("POST", "/window/rect", {{"width", 1280}, {"height", 820}}).ok());
 
+    constexpr WindowSize kFeedSizes[] = {{1360, 860}, {960, 800}};
+    for (const auto& size : kFeedSizes) {
+        ASSERT_TRUE(
+            driver->session_command("POST", "/window/rect", {{"width", size.width}, {"height", size.height}}).ok());
+        for (const char* code : {"ja", "en", "ru", "ne"}) {
+            const std::string where = std::string(code) + "-" + std::to_string(size.width);
+            SCOPED_TRACE(where);
+            ASSERT_TRUE(open(std::string("/?lang=") + code + "&tab=jobs"));
+            ASSERT_TRUE(enter_as_guest());
+            EXPECT_TRUE(holds("return document.querySelectorAll('.tenvo-feed-card[data-job-id]').length >= 10;"))
+                << "the feed did not show its first page of jobs";
+            for (const bool dark : {false, true}) {
+                ASSERT_TRUE(
+                    run("if (document.documentElement.classList.contains('dark') !== arguments[0])"
+                        " document.querySelector('.tenvo-theme-switch input').click(); return true;",
+                        Json::array({dark})));
+                EXPECT_TRUE(holds("return document.documentElement.classList.contains('dark') === arguments[0];",
+                                  Json::array({dark}), seconds(10)));
+                screenshot("jobs-" + where + (dark ? "-dark" : "-light"));
+            }
+        }
+    }
+
+    ASSERT_TRUE(driver->session_command("POST", "/window/rect", {{"width", 1360}, {"height", 860}}).ok());
     for (const char* code : {"ja", "ru"}) {
         SCOPED_TRACE(code);
         ASSERT_TRUE(open(std::string("/?lang=") + code + "&tab=jobs"));
         ASSERT_TRUE(enter_as_guest());
-        EXPECT_TRUE(holds("return document.querySelectorAll('.tenvo-feed-card[data-job-id]').length >= 10;"))
-            << "the feed did not show its first page of jobs";
-        screenshot(std::string("feed-") + code);
-
+        EXPECT_TRUE(holds("return document.querySelectorAll('.tenvo-feed-card[data-job-id]').length >= 10;"));
         ASSERT_TRUE(run("document.querySelector('.tenvo-feed__map-button').click(); return true;"));
         EXPECT_TRUE(
             holds("return [...document.querySelectorAll('.tenvo-feed-map__tile')]"
                   ".filter((tile) => tile.complete && tile.naturalWidth === 256).length > 0 &&"
-                  " document.querySelectorAll('.tenvo-feed-map__pin').length > 0;"))
+                  " document.querySelectorAll('.tenvo-feed-map__pin, .tenvo-feed-map__cluster').length > 0;"))
             << "the map showed no tiles or no pins";
         screenshot(std::string("map-") + code);
     }

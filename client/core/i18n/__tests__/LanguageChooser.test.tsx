@@ -31,15 +31,15 @@ describe('LanguageChooser', () => {
 
   it('shows the mark, the name, the tagline of the current language and one card per language', () => {
     expect(dom.root.querySelector('h1')?.textContent).toBe('TENVO');
-    expect(tagline()).toBe('T — 日本でのキャリアと暮らしの道しるべ');
+    expect(tagline()).toBe('日本でのキャリアと暮らしの道しるべ');
     expect(cards().map((b) => b.textContent)).toEqual([
-      '日本語にほんご',
+      '日本語Japanese',
       'EnglishEnglish',
-      'РусскийРусский',
-      'Tiếng ViệtViệt Nam',
-      '中文简体中文',
-      'नेपालीनेपाल',
-      "O'zbekchaO'zbek tili",
+      'РусскийRussian',
+      'Tiếng ViệtVietnamese',
+      '简体中文Chinese (Simplified)',
+      'नेपालीNepali',
+      'OʻzbekchaUzbek',
     ]);
     expect(cards().filter((b) => b.getAttribute('aria-pressed') === 'true').map((b) => b.dataset.lang)).toEqual(['ja']);
     expect(dom.root.querySelector('[role="group"]')?.getAttribute('aria-label')).toBe('言語を選んでください');
@@ -49,7 +49,7 @@ describe('LanguageChooser', () => {
     act(() => card('ru').click());
     expect(getInterfaceLanguage()).toBe('ru');
     expect(stored).toEqual(['ru']);
-    expect(tagline()).toBe('T — Ваш путь в Японии');
+    expect(tagline()).toBe('Ваш путь в Японии');
     expect(card('ru').getAttribute('aria-pressed')).toBe('true');
     expect(dom.root.querySelector('[role="group"]')?.getAttribute('aria-label')).toBe('Выберите язык');
     expect(timers.map((t) => t.ms)).toEqual([CHOOSER_CONTINUE_MS]);

@@ -5,7 +5,7 @@ import { readAppConfig } from '../../remote/appConfig';
 import { createShellChannel, invokeShell } from '../../shell/shellBridge';
 import { memoryStorage, safeStorage } from '../../storage/safeStorage';
 import { installDom } from '../../session/__tests__/dom';
-import { SoftwareUpdatesRow } from '../SoftwareUpdatesRow';
+import { CHECKING_SHOWN_MS, SoftwareUpdatesRow } from '../SoftwareUpdatesRow';
 import { UpdateBanner } from '../UpdateBanner';
 import { BANNER_HIDE_AFTER_MS, DISMISSED_SOFT_UPDATE_KEY } from '../updateBanner';
 import { UPDATE_PREFS_KEY } from '../updatePrefs';
@@ -231,5 +231,25 @@ describe('the Software Updates row', () => {
     expect(JSON.parse(prefs.getItem(UPDATE_PREFS_KEY) ?? '{}')).toEqual({ autoCheck: true, autoDownload: true, autoApplyWhenIdle: true });
     flip();
     expect(JSON.parse(prefs.getItem(UPDATE_PREFS_KEY) ?? '{}')).toEqual({ autoCheck: false, autoDownload: false, autoApplyWhenIdle: false });
+  });
+
+  it('Check Now shows the check even when the answer is instant, then the result with the time of the check', async () => {
+    vi.useFakeTimers();
+    try {
+      const { win } = shellPage(async (cmd) => (cmd === 'plugin:updater|check' ? null : undefined));
+      const service = createUpdateService(desktopEnvironment(win, { now: () => new Date(2026, 11, 13, 10, 42).getTime() }));
+      act(() => void service.store.set({ status: 'up-to-date', lastCheckedAt: new Date(2026, 11, 13, 9, 5).getTime() }));
+      dom.mount(<SoftwareUpdatesRow lang="en" service={service} host="desktop" prefsStorage={memoryStorage()} />);
+      const line = () => dom.document.querySelector('.tenvo-settings-row__line')?.textContent;
+      expect(line()).toBe('Up to date (v1.3.0 ✓) · Last checked 9:05 AM');
+
+      act(() => void (dom.document.querySelector('.tenvo-update__action') as HTMLButtonElement).click());
+      await act(async () => void (await vi.advanceTimersByTimeAsync(10)));
+      expect(line()).toBe('Checking for updates...');
+      await act(async () => void (await vi.advanceTimersByTimeAsync(CHECKING_SHOWN_MS)));
+      expect(line()).toBe('Up to date (v1.3.0 ✓) · Last checked 10:42 AM');
+    } finally {
+      vi.useRealTimers();
+    }
   });
 });

@@ -22,6 +22,7 @@ const en = {
   rowReady: 'v{{version}} verified — restart to apply',
   rowAvailable: 'New version v{{version}} available',
   rowUpToDate: 'Up to date (v{{version}} ✓)',
+  rowCheckedAt: 'Last checked {{time}}',
   rowDesktop: 'v{{version}} · Ed25519 Signed Auto-Update',
   rowPlain: 'v{{version}}',
   checkNow: 'Check Now',

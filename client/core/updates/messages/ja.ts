@@ -24,6 +24,7 @@ export default {
   rowReady: 'v{{version}} を検証済み — 再起動して適用',
   rowAvailable: '新しいバージョン v{{version}} が利用可能です',
   rowUpToDate: '最新の状態です（v{{version}} ✓）',
+  rowCheckedAt: '最終確認 {{time}}',
   rowDesktop: 'v{{version}} · Ed25519 署名付き自動更新',
   rowPlain: 'v{{version}}',
   checkNow: '今すぐ確認',

@@ -24,6 +24,7 @@ export default {
   rowReady: 'v{{version}} प्रमाणित भयो — लागू गर्न पुनः सुरु गर्नुहोस्',
   rowAvailable: 'नयाँ संस्करण v{{version}} उपलब्ध छ',
   rowUpToDate: 'नयाँ संस्करण नै छ (v{{version}} ✓)',
+  rowCheckedAt: 'अन्तिम जाँच {{time}}',
   rowDesktop: 'v{{version}} · Ed25519 हस्ताक्षरित स्वतः अपडेट',
   rowPlain: 'v{{version}}',
   checkNow: 'अहिले जाँच गर्नुहोस्',

@@ -24,6 +24,7 @@ export default {
   rowReady: 'v{{version}} проверена — перезапустите, чтобы применить',
   rowAvailable: 'Доступна новая версия v{{version}}',
   rowUpToDate: 'Установлена последняя версия (v{{version}} ✓)',
+  rowCheckedAt: 'Проверено в {{time}}',
   rowDesktop: 'v{{version}} · автообновление с подписью Ed25519',
   rowPlain: 'v{{version}}',
   checkNow: 'Проверить сейчас',

@@ -24,6 +24,7 @@ export default {
   rowReady: 'v{{version}} tekshirildi — qo‘llash uchun qayta ishga tushiring',
   rowAvailable: 'Yangi v{{version}} versiyasi mavjud',
   rowUpToDate: 'Eng so‘nggi versiya (v{{version}} ✓)',
+  rowCheckedAt: 'Oxirgi tekshiruv: {{time}}',
   rowDesktop: 'v{{version}} · Ed25519 imzoli avtomatik yangilanish',
   rowPlain: 'v{{version}}',
   checkNow: 'Hozir tekshirish',

@@ -24,6 +24,7 @@ export default {
   rowReady: 'v{{version}} đã được xác minh — khởi động lại để áp dụng',
   rowAvailable: 'Đã có phiên bản mới v{{version}}',
   rowUpToDate: 'Đã là phiên bản mới nhất (v{{version}} ✓)',
+  rowCheckedAt: 'Kiểm tra lần cuối lúc {{time}}',
   rowDesktop: 'v{{version}} · Tự động cập nhật có chữ ký Ed25519',
   rowPlain: 'v{{version}}',
   checkNow: 'Kiểm tra ngay',

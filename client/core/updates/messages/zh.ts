@@ -24,6 +24,7 @@ export default {
   rowReady: 'v{{version}} 已验证 — 重新启动即可应用',
   rowAvailable: '新版本 v{{version}} 已推出',
   rowUpToDate: '已是最新版本（v{{version}} ✓）',
+  rowCheckedAt: '上次检查：{{time}}',
   rowDesktop: 'v{{version}} · Ed25519 签名自动更新',
   rowPlain: 'v{{version}}',
   checkNow: '立即检查',

@@ -138,7 +138,7 @@ describe('feed filter', () => {
   it.each([
     ['international segment needs the flag, not a lane', { activeSegment: 'international' }, ['intl']],
     ['permanent', { activeSegment: 'permanent' }, ['intl']],
-    ['hourly counts part-time and contract', { activeSegment: 'hourly' }, ['laneA', 'plain']],
+    ['part-time counts part-time only, not contract', { activeSegment: 'hourly' }, ['laneA']],
     ['licence aliases', { selectedLicenses: ['lic_oogata', 'tech_forklift'] }, ['intl', 'laneA']],
     ['employment type alias', { selectedEmploymentTypes: ['parttime'] }, ['laneA']],
     ['search matches every word', { searchQuery: ' truck   DRIVER ' }, ['intl']],

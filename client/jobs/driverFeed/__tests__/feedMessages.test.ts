@@ -19,9 +19,19 @@ describe('jobs tab texts', () => {
     expect(features.filter((id) => !(id in FEATURE_TESTS))).toEqual([]);
   });
 
-  it('fills counts with grouping and leaves unknown placeholders alone', () => {
-    expect(feedText('en', 'searchCountButton', { count: 1234 })).toBe('Search 1,234 jobs');
-    expect(feedText('ja', 'jobsCount', { count: 2 })).toBe('2件の求人');
+  it.each([
+    ['en', 'jobsCount', 1, '1 job'],
+    ['en', 'jobsCount', 0, '0 jobs'],
+    ['en', 'newJobs', 1, '1 new job'],
+    ['en', 'searchCountButton', 1234, 'Search 1,234 jobs'],
+    ['ja', 'jobsCount', 1, '1件の求人'],
+    ['ru', 'jobsCount', 2000, 'Вакансий: 2\u00a0000'],
+    ['ne', 'jobsCount', 2000, '२,००० जागिर'],
+  ] as const)('%s %s with %d: the plural form and digits of the language', (lang, key, count, expected) => {
+    expect(feedText(lang, key, { count })).toBe(expected);
+  });
+
+  it('leaves unknown placeholders alone', () => {
     expect(feedText('en', 'withinKm')).toBe('Within {{n}}km');
   });
 

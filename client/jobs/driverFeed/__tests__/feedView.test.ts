@@ -84,6 +84,16 @@ describe('what the jobs tab shows', () => {
   });
 
   it.each([
+    ['every page here: what passed', input({ filtered: 37 }), { kind: 'number', value: 37 }],
+    ['pages remain, nothing filtered: the server total', input({ filtered: 80, feed: { status: 'idle', hasMore: true, total: 2000 } }), { kind: 'number', value: 2000 }],
+    ['pages remain, a filter set: loading, not a climbing number', input({ filtered: 12, feed: { status: 'loading', hasMore: true, total: 2000 }, filters: { activeSegment: 'hourly' } }), { kind: 'loading' }],
+    ['pages remain, the server gives no total: loading', input({ filtered: 80, feed: { status: 'idle', hasMore: true } }), { kind: 'loading' }],
+    ['a page failed: what is here', input({ filtered: 80, feed: { status: 'error', hasMore: true, total: 2000 } }), { kind: 'number', value: 80 }],
+  ] as const)('the header count: %s', (_name, given, count) => {
+    expect(feedScreen(given).count).toEqual(count);
+  });
+
+  it.each([
     ['more cards loaded than shown', input({ filtered: 11 }), true],
     ['every card shown, more pages on the server', input({ filtered: 10, feed: { status: 'idle', hasMore: true } }), true],
     ['every card shown, nothing more', input({ filtered: 10 }), false],

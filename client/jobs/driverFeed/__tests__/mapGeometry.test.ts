@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { clampZoom, fitView, paleTileTemplate, project, tileAddress, TILE_SIZE, unproject, visibleTiles } from '../mapGeometry';
+import { clampZoom, CLUSTER_CELL, clusterPins, fitView, paleTileTemplate, project, tileAddress, TILE_SIZE, unproject, visibleTiles } from '../mapGeometry';
 
 const TOKYO = { lat: 35.6812, lng: 139.7671 };
 const OSAKA = { lat: 34.7025, lng: 135.4959 };
@@ -30,5 +30,31 @@ describe('job map geometry', () => {
     expect(tiles.length).toBeGreaterThanOrEqual(Math.ceil(800 / TILE_SIZE) * Math.ceil(600 / TILE_SIZE));
     expect([clampZoom(2), clampZoom(30), clampZoom(12.4)]).toEqual([5, 18, 12]);
     expect(tileAddress(paleTileTemplate('https://tiles.example/'), { z: 9, x: 454, y: 201 })).toBe('https://tiles.example/xyz/pale/9/454/201.png');
+  });
+
+  describe('clusters', () => {
+    // 128 jobs on one spot in Tokyo, a ring of 40 around Osaka station, and one lone pin in Sapporo.
+    const pins = [
+      ...Array.from({ length: 128 }, (_, i) => ({ item: `tokyo${i}`, point: TOKYO })),
+      ...Array.from({ length: 40 }, (_, i) => ({ item: `osaka${i}`, point: { lat: OSAKA.lat + Math.sin(i) * 0.004, lng: OSAKA.lng + Math.cos(i) * 0.004 } })),
+      { item: 'sapporo', point: { lat: 43.0687, lng: 141.3508 } },
+    ];
+
+    it.each([5, 7, 9, 12])('at zoom %d: every pin counted once, and no two marks overlap', (zoom) => {
+      const clusters = clusterPins(pins, zoom);
+      expect(clusters.flatMap((c) => c.members).sort()).toEqual(pins.map((p) => p.item).sort());
+      for (const a of clusters) for (const b of clusters) if (a !== b) expect(Math.hypot(a.at.x - b.at.x, a.at.y - b.at.y)).toBeGreaterThanOrEqual(CLUSTER_CELL * 0.5);
+      expect(clusters.find((c) => c.members.includes('tokyo0'))?.members).toHaveLength(128);
+    });
+
+    it('parts a ring of pins once zoomed in, and keeps a spot shared by many jobs together', () => {
+      expect(clusterPins(pins, 9).find((c) => c.members.includes('osaka0'))?.members).toHaveLength(40);
+      expect(clusterPins(pins, 17).filter((c) => String(c.members[0]).startsWith('osaka')).length).toBeGreaterThan(10);
+      expect(clusterPins(pins, 18).find((c) => c.members.includes('tokyo0'))?.members).toHaveLength(128);
+    });
+
+    it('makes the same clusters for the same pins', () => {
+      expect(clusterPins(pins, 8)).toEqual(clusterPins(pins, 8));
+    });
   });
 });

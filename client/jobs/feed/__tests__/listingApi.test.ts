@@ -34,6 +34,8 @@ describe('list answers', () => {
   it.each([
     ['a bare array is legacy', [{ id: 1 }], { items: [{ id: 1 }], nextCursor: null, serverTime: null, legacy: true }],
     ['jobs without cursor or clock is legacy', { jobs: [{ id: 1 }] }, { items: [{ id: 1 }], nextCursor: null, serverTime: null, legacy: true }],
+    ['the server count of the whole list', { items: [], nextCursor: 'c', serverTime: null, total: 2000 }, { items: [], nextCursor: 'c', serverTime: null, legacy: false, total: 2000 }],
+    ['a count that is no count is dropped', { items: [], nextCursor: null, total: '2000' }, { items: [], nextCursor: null, serverTime: null, legacy: false }],
     ['items with a null cursor and a clock', { items: [{ id: 1 }], nextCursor: null, serverTime: '2026-12-01T00:00:00Z' }, { items: [{ id: 1 }], nextCursor: null, serverTime: '2026-12-01T00:00:00Z', legacy: false }],
     ['data with a numeric cursor; a clock that is no time is dropped', { data: [{ id: 1 }, 'junk'], nextCursor: 7, serverTime: 'soon' }, { items: [{ id: 1 }], nextCursor: '7', serverTime: null, legacy: false }],
     ['seeds never reach a store', { items: [{ id: 'dev-job-3' }, { id: 2, isSeed: true }, { id: 3 }], nextCursor: '' }, { items: [{ id: 3 }], nextCursor: null, serverTime: null, legacy: false }],
