@@ -24,7 +24,7 @@ import { lazyScreen } from '../core/screens/lazyScreen';
 import { ASSIST_SHOWCASE } from '../assistant';
 import { isOverlayOpen, overlayParams } from '../core/navigation/navigation';
 import { openJob, openSchool } from '../jobs';
-import { openMap } from '../map';
+import { openMapWithListings } from './mapWithListings';
 import { featureOverlays, featureRoutes, loadPageContracts } from './features';
 import { featureOverlayScreens, featureTabScreens, type FeatureOverlay } from './featureScreens';
 import { createNavigation, type Navigation, type NavigationState } from './navigation';
@@ -568,7 +568,7 @@ function Home({ lang, tabs, navigation, mapEnabled }: { lang: InterfaceLanguage;
             </button>
           ))}
         {mapEnabled && (
-          <button type="button" class="tenvo-home__card" onClick={() => openMap(navigation)}>
+          <button type="button" class="tenvo-home__card" onClick={() => openMapWithListings(navigation)}>
             {shellText(lang, 'openMap')}
           </button>
         )}

@@ -1,6 +1,7 @@
 // The jobs and driving-schools subsystem: what the frame and other subsystems may use.
 export { jobsManifest } from './manifest';
 export { JOB_DETAIL, openJob, openSchool, SCHOOL_DETAIL, type ListingRef } from './listingRef';
+export { loadedListings, type LoadedListings } from './feed/loadedListings';
 // Place matching for other directories (the workshop directory filters by the same rules).
 export { matchesLocationFilter } from './search/locationFilter';
 export { buildLocationSearchText, matchesSearchText } from './search/searchText';
