@@ -43,7 +43,8 @@ export interface DraftInputs {
   readonly generatedDate: string;
 }
 
-const text = (value: unknown): string => (typeof value === 'string' ? value.trim() : typeof value === 'number' && Number.isFinite(value) ? String(value) : '');
+/** A trimmed text from a text or a finite number; anything else is empty. */
+export const text = (value: unknown): string => (typeof value === 'string' ? value.trim() : typeof value === 'number' && Number.isFinite(value) ? String(value) : '');
 const orText = (value: unknown, fallback: string): string => text(value) || fallback;
 /** A whole non-negative number from a number or a numeric text; anything else is no number. */
 function count(value: unknown): number | null {

@@ -8,7 +8,7 @@ import { isRecord, type FactRecord } from './factReading';
 import { stripProhibitedFields } from './prohibitedFields';
 import { pickSswText } from './sswTexts';
 import { evaluateCompanyReadiness, type CompanyReadiness, type OfficialPortals } from './visaReadiness';
-import { formDraftsFor, SELF_SERVICE_STAMP_JA, type CompanyRecord, type FormDraft } from './visaForms';
+import { formDraftsFor, SELF_SERVICE_STAMP_JA, text, type CompanyRecord, type FormDraft } from './visaForms';
 import { CONSENT_REQUIRED_TEXT, SELF_SERVICE_STAMP } from './visaTexts';
 
 export const VISA_PACKAGE_VERSION = '5.0.0';
@@ -103,8 +103,6 @@ export interface VisaPackageRequest {
   /** Addresses of the official portals; the built-in ones when absent. */
   readonly portals?: OfficialPortals;
 }
-
-const text = (value: unknown): string => (typeof value === 'string' ? value.trim() : typeof value === 'number' && Number.isFinite(value) ? String(value) : '');
 
 /**
  * The candidate's own consent to third-party sharing: refused when any of the consent fields is
