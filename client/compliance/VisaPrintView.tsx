@@ -16,6 +16,29 @@ const COLLECTOR_KEYS: Readonly<Record<Collector, Key>> = {
   company_direct_only_not_stored_in_tenvo: 'collectorCompanyDirect',
 };
 
+/** The text of each readiness badge, highlight and step. */
+const READINESS_KEYS: Readonly<Record<string, Key>> = {
+  LANE_C_ALWAYS_AVAILABLE: 'readyLaneC',
+  LIGHT_CARGO_ONLY_SSW_EXCLUSION: 'readyLightCargo',
+  DISQUALIFICATION_1YR_LAYOFF_OR_MISSING_WARNING: 'readyDisqualified',
+  GMARK_BRANCH_READY_NO_NEW_CERT_NEEDED: 'readyGmark',
+  HATARAKIYASUI_COMPANY_READY: 'readyWorkplace',
+  OBTAIN_HATARAKIYASUI_OR_TARGET_BRANCH_GMARK: 'stepCertOther',
+  WAIT_FOR_HATARAKIYASUI_CERTIFICATE_ISSUANCE: 'stepCertWait',
+  APPLY_CLASSNK_HATARAKIYASUI_CERTIFICATION: 'stepCertApply',
+  MLIT_COUNCIL_ALREADY_MEMBER: 'readyCouncil',
+  JOIN_MLIT_SSW_COUNCIL_FREE_ONLINE: 'stepCouncil',
+  GENERATE_FREE_SELF_SERVICE_15_FORMS_IN_TENVO: 'stepForms',
+  DELEGATE_10_SUPPORT_DUTIES_TO_COUNCIL_RSO: 'stepSupportRso',
+  APPOINT_INDEPENDENT_INHOUSE_SUPPORT_OFFICER: 'stepSupportInHouse',
+  EXPORT_FREE_VISA_PACKAGE_TO_GYOSEISHOSHI: 'stepFilingExpert',
+  FILE_DIRECTLY_VIA_ISA_ONLINE_SYSTEM: 'stepFilingSelf',
+  SSW_READY_NOW: 'badgeReadyNow',
+  FAST_TRACK_1_MONTH_COUNCIL_ONLY: 'badgeFastTrack',
+  SSW_ELIGIBLE_WITH_CERT_AND_COUNCIL: 'badgeEligible',
+  LANE_C_ONLY: 'badgeLaneC',
+};
+
 /** Loads a language's texts and draws again once they are here. */
 function useLanguageLoaded(lang: InterfaceLanguage): void {
   const [, setLoaded] = useState(0);
@@ -127,6 +150,15 @@ export function VisaPrintView({ pkg, lang, second, onClose }: { pkg: VisaPackage
     const other = messages.text(second, key);
     return other && other !== first ? `${first} / ${other}` : first;
   };
+  /** A badge, highlight or step in both languages, one line each; an unknown code as it stands. */
+  const readinessLines = (code: string) => {
+    const key = READINESS_KEYS[code];
+    if (!key) return [code];
+    const first = messages.text(lang, key);
+    const other = messages.text(second, key);
+    return other && other !== first ? [first, other] : [first];
+  };
+  const lines = (code: string) => readinessLines(code).map((line, index) => (index === 0 ? line : <span key={index} class="tenvo-visa-print__second">{line}</span>));
   const summary = pkg.packageSections['00_Xulosa'];
   const readiness = pkg.companyReadiness;
   const steps = [...readiness.actionSteps80PercentSelf, ...readiness.actionSteps20PercentExpert];
@@ -183,7 +215,7 @@ export function VisaPrintView({ pkg, lang, second, onClose }: { pkg: VisaPackage
                   {item.labelJa}
                 </th>
                 <td lang="ja">{item.factJa}</td>
-                <td>{item.status}</td>
+                <td>{heading(item.status === 'READY' ? 'statusReady' : 'statusPending')}</td>
               </tr>
             ))}
           </tbody>
@@ -193,7 +225,17 @@ export function VisaPrintView({ pkg, lang, second, onClose }: { pkg: VisaPackage
         </p>
 
         <h2>{heading('visaCompany')}</h2>
-        <p data-testid="visa-print-badge">{readiness.readinessBadge}</p>
+        <p data-testid="visa-print-badge" data-badge={readiness.readinessBadge} class="tenvo-visa-print__badge">
+          {lines(readiness.readinessBadge)}
+        </p>
+        <ul>
+          {readiness.legalHighlights.map((item) => (
+            <li key={item.code}>
+              {lines(item.code)}
+              {item.externalUrl && <span class="tenvo-visa-print__small"> {item.externalUrl}</span>}
+            </li>
+          ))}
+        </ul>
         {pkg.companyValidationWarnings.length > 0 && (
           <>
             <h3>{heading('visaWarnings')}</h3>
@@ -204,17 +246,20 @@ export function VisaPrintView({ pkg, lang, second, onClose }: { pkg: VisaPackage
             </ul>
           </>
         )}
-        <h3>{heading('visaSteps')}</h3>
-        <ol>
-          {steps.map((step) => (
-            <li key={step.code}>
-              {step.code}
-              {step.estimatedTime ? ` · ${step.estimatedTime}` : ''}
-              {step.providerRole ? ` · ${step.providerRole}` : ''}
-              {step.externalUrl ? ` · ${step.externalUrl}` : ''}
-            </li>
-          ))}
-        </ol>
+        {steps.length > 0 && (
+          <>
+            <h3>{heading('visaSteps')}</h3>
+            <ol data-testid="visa-print-steps">
+              {steps.map((step) => (
+                <li key={step.code}>
+                  {lines(step.code)}
+                  {step.providerRole && <span lang="ja"> · {step.providerRole}</span>}
+                  {step.externalUrl && <span class="tenvo-visa-print__small"> {step.externalUrl}</span>}
+                </li>
+              ))}
+            </ol>
+          </>
+        )}
 
         <h2>{heading('visaDrafts')}</h2>
         {pkg.drafts.map((draft) => (

@@ -48,7 +48,9 @@ describe('visa package in Chromium', () => {
     await sheet.getByRole('heading', { name: 'Summary / Xulosa' }).waitFor();
     expect(await sheet.getByTestId('visa-print-checklist').locator('tr').count()).toBe(12);
     expect(await sheet.getByTestId('visa-print-form').count()).toBe(3);
-    expect(await sheet.getByTestId('visa-print-badge').textContent()).toBe('SSW_READY_NOW');
+    expect(await sheet.getByTestId('visa-print-badge').getAttribute('data-badge')).toBe('SSW_READY_NOW');
+    await sheet.getByTestId('visa-print-badge').getByText('Ready to accept SSW drivers now').waitFor();
+    await sheet.getByTestId('visa-print-steps').getByText('Generate the free self-service form drafts in Tenvo (5 minutes).').waitFor();
     await expect.poll(() => page.evaluate(() => document.activeElement?.getAttribute('data-testid'))).toBe('visa-print-button');
     await page.keyboard.press('Enter');
     expect(await page.evaluate(() => (window as unknown as { visaTest: { count: number } }).visaTest.count)).toBe(1);
