@@ -16,6 +16,7 @@ import { candidateIdOf, draftOwnerFor, formLocks, mergedPassport } from './passp
 import { DRAFT_EVENT, importPrepDraft, loadPrepDraft, prepShareBundle, savePrepDraft, type Draft } from './prepExchange';
 import { isPlainRecord } from './prohibitedFields';
 import { isSswToolkitEnabled } from './sswToolkit';
+import { VisaPackagePanel } from './VisaPackagePanel';
 
 export interface DocumentPassportParams {
   /** The candidate's record; the signed-in user's own profile when absent. */
@@ -24,6 +25,10 @@ export interface DocumentPassportParams {
   /** Shown even while the skilled-worker toolkit is off. */
   readonly force?: boolean;
   readonly onChange?: (passport: Draft) => void;
+  /** The job of the application or case, for the visa package's labour notice. */
+  readonly job?: Record<string, unknown>;
+  /** The application's or case's id, naming the saved visa package. */
+  readonly fileId?: string;
 }
 
 type Key = Parameters<typeof messages.text>[1];
@@ -159,8 +164,17 @@ export default function DocumentPassport({ params }: OverlayProps<DocumentPasspo
           return { ok: true, message: t('imported', { name: result.senderName || 'Tenvo' }) };
         }}
       />
+      {(role === 'company' || role === 'agency') && (
+        <VisaPackagePanel lang={lang} candidate={passport} company={companyRecord(profile)} job={params?.job} fileId={params?.fileId ?? (own ? undefined : candidateIdOf(record))} />
+      )}
     </div>
   );
+}
+
+/** The signed-in company's profile as the visa package reads it. */
+function companyRecord(profile: ReturnType<typeof useShell>['profile']): Record<string, unknown> {
+  const data = isPlainRecord(profile?.profileData) ? profile.profileData : {};
+  return { ...data, ...(profile?.companyName ? { companyName: profile.companyName } : {}), ...(profile?.fullName ? { fullName: profile.fullName } : {}) };
 }
 
 function PassportTable({ rows, lang }: { rows: readonly PassportRow[]; lang: InterfaceLanguage }) {

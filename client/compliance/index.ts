@@ -16,3 +16,5 @@ export { loadPrepDraft, savePrepDraft, importPrepDraft, exportPrepPackage, loadW
 export { openDocumentPassport, DOCUMENT_PASSPORT } from './passportAddress';
 export { CalendarNotesPanel } from './CalendarNotesPanel';
 export { PassportEntry } from './PassportEntry';
+export { buildVisaPackageDraft, visaPackageFileName, visaPackageJson, CONSENT_REQUIRED_CODE, type VisaPackage, type VisaPackageRefusal, type VisaPackageRequest } from './visaPackage';
+export { evaluateCompanyReadiness, type CompanyReadiness, type ReadinessAnswers } from './visaReadiness';

@@ -62,8 +62,10 @@ describe('document passport in Chromium', () => {
     await other.getByTestId('passport-exchange-paste').fill(`Here it is: ${code}`);
     await other.getByTestId('passport-exchange-import').click();
     await expect.poll(() => sheet(company)).toEqual(rows);
-    // The candidate's consent never travels with the draft.
+    // The candidate's consent never travels with the draft, so the company's visa package is refused.
     expect(await other.locator('input[name="thirdPartySharingConsentGranted"]').isChecked()).toBe(false);
+    await other.getByTestId('visa-package-save').click();
+    await other.getByRole('alert').getByText('Explicit candidate consent for third-party data sharing (APPI Art. 27) is required before exporting the Visa Package.').waitFor();
 
     await other.getByTestId('passport-exchange-pick').setInputFiles(file);
     await other.getByTestId('passport-exchange-status').getByText(/Imported from/).waitFor();
