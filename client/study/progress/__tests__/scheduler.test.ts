@@ -123,7 +123,7 @@ describe('agreement with the reference FSRS implementation', () => {
       const reviews = 1 + Math.floor(random() * 12);
       for (let step = 0; step < reviews; step++) {
         const g = (1 + Math.floor(random() * 4)) as Grade;
-        const rating = (['again', 'hard', 'good', 'easy'] as const)[g - 1];
+        const rating = (['again', 'hard', 'good', 'easy'] as const)[g - 1]!;
         const wasNew = card.state === 'new';
         const t = wasNew ? 0 : (now - card.lastReviewAt!) / DAY_MS;
         const next = scheduleCard(card, rating, now);
