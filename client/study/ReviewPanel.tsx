@@ -99,7 +99,10 @@ export function ReviewPanel({ data, lang }: { data: StudyData; lang: StudyLangua
   const [session, dispatch] = useReducer(reviewSession, idleSession);
   const store = progressStore();
   const start = () => dispatch({ type: 'start', dueKeys: store.dueCards().map((c) => c.key) });
-  useEffect(start, []);
+  // Opened before the server's copy arrived: start again once the document holds due cards.
+  useEffect(() => {
+    if (session.total === 0) start();
+  }, [doc]);
   const card = session.queue[0] ? doc.cards[session.queue[0]] : undefined;
   const preview = card ? previewIntervals(card, Date.now()) : null;
 

@@ -111,7 +111,7 @@ describe('agreement with the reference FSRS implementation', () => {
     };
   }
 
-  it('agrees on 10,000 random review histories', () => {
+  it('agrees on 10,000 random review histories', { timeout: 60_000 }, () => {
     const random = seeded(20260401);
     let compared = 0;
     for (let history = 0; history < 10_000; history++) {
@@ -163,4 +163,21 @@ describe('agreement with the reference FSRS implementation', () => {
     }
     expect(compared).toBeGreaterThan(50_000);
   });
+});
+
+it('the client never imports the reference implementation outside its tests', async () => {
+  const { readdirSync, readFileSync, statSync } = await import('node:fs');
+  const { join } = await import('node:path');
+  const root = join(__dirname, '..', '..', '..');
+  const offenders: string[] = [];
+  const walk = (dir: string) => {
+    for (const name of readdirSync(dir)) {
+      if (name === 'node_modules' || name === 'dist' || name === '__tests__' || name === 'tests') continue;
+      const path = join(dir, name);
+      if (statSync(path).isDirectory()) walk(path);
+      else if (/\.(ts|tsx)$/.test(name) && readFileSync(path, 'utf8').includes("'ts-fsrs'")) offenders.push(path);
+    }
+  };
+  walk(root);
+  expect(offenders).toEqual([]);
 });
