@@ -1,6 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { startHarness, type Harness } from './harness';
+import { seedSignedIn } from './signedIn';
 
 const DRIVER = 'driver@demo.tenvo.example';
 const PASSWORD = 'tenvo-demo-2026';
@@ -63,24 +64,8 @@ describe('the study studio, in Chromium', () => {
 
   // A page in its own profile (another device) holding a fresh session of the demo driver.
   async function driverDevice(): Promise<Page> {
-    const answer = await (
-      await fetch(`${harness.baseUrl}/api/auth/login`, {
-        method: 'POST',
-        headers: { 'content-type': 'application/json' },
-        body: JSON.stringify({ email: DRIVER, password: PASSWORD, deviceId: `mdev_study_${Math.random()}`, platform: 'web' }),
-      })
-    ).json();
     const page = await harness.newPage();
-    await page.context().addInitScript((a: { token: string; refreshToken: string; sessionId: string; refreshExpiresAt: string; user: unknown }) => {
-      if (sessionStorage.getItem('seeded')) return;
-      sessionStorage.setItem('seeded', '1');
-      localStorage.setItem('tenvo_jwt_token', a.token);
-      localStorage.setItem('tenvo_refresh_token', a.refreshToken);
-      localStorage.setItem('tenvo_session_id_v1', a.sessionId);
-      localStorage.setItem('tenvo_refresh_expires_at_v1', String(a.refreshExpiresAt));
-      localStorage.setItem('tenvo_auth_user', JSON.stringify(a.user));
-      localStorage.setItem('tenvo_user_session', JSON.stringify(a.user));
-    }, answer);
+    await seedSignedIn(page, harness.baseUrl, { email: DRIVER, password: PASSWORD, deviceId: `mdev_study_${Math.random()}`, platform: 'web' });
     return page;
   }
 
