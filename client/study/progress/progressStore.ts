@@ -13,6 +13,7 @@ import {
   type ProgressDocument,
   type StudyNote,
 } from './progressDocument';
+import { loadBookmark, loadInk, saveBookmark, saveInk, type InkPoint, type StudyBookmark } from './bookmarkInk';
 import { cardMastery, newCard, scheduleCard, type ItemType, type StudyCard } from './scheduler';
 
 export const PROGRESS_KEY = 'tenvo_kanji_vocab_progress_v1';
@@ -409,6 +410,10 @@ export function createProgressStore(deps: ProgressDeps) {
     deleteCloudProgress,
     resetProgress,
     mergeProgress: (a: unknown, b: unknown) => mergeDocuments(a, b, deps.now()),
+    saveBookmark: (bookmark: Partial<StudyBookmark>) => saveBookmark(deps.storage, keyOf(BOOKMARK_KEY, user), bookmark, deps.now()),
+    loadBookmark: () => loadBookmark(deps.storage, keyOf(BOOKMARK_KEY, user)),
+    saveInk: (char: string, strokes: readonly (readonly InkPoint[])[]) => saveInk(deps.storage, keyOf(INK_KEY, user), char, strokes, deps.now()),
+    loadInk: (char: string) => loadInk(deps.storage, keyOf(INK_KEY, user), char),
     /** Writes a pending local change at once (page hidden or unloading). */
     flush: writeNow,
     currentUser: () => user,
