@@ -72,7 +72,10 @@ export function createProgressStore(deps: ProgressDeps) {
   let uploading = false;
   let hideInstalled = false;
   // Keys changed since the server last confirmed an upload: what a compact delta must carry.
-  const unsent = { cards: new Set<string>(), notes: new Set<string>(), stats: false };
+  // Each key maps to the change number that last touched it, so an upload confirms only what
+  // it carried, not a change made while it was on its way.
+  const unsent = { cards: new Map<string, number>(), notes: new Map<string, number>() };
+  let changeNo = 0;
 
   const progressKey = () => keyOf(PROGRESS_KEY, user);
 
@@ -145,9 +148,9 @@ export function createProgressStore(deps: ProgressDeps) {
   const owedKey = () => UPLOAD_OWED_PREFIX + (user ?? 'default');
 
   function markChanged(cards: string[] = [], notes: string[] = []): void {
-    for (const key of cards) unsent.cards.add(key);
-    for (const key of notes) unsent.notes.add(key);
-    unsent.stats = true;
+    changeNo++;
+    for (const key of cards) unsent.cards.set(key, changeNo);
+    for (const key of notes) unsent.notes.set(key, changeNo);
   }
 
   function installHideHandler(): void {
@@ -165,11 +168,11 @@ export function createProgressStore(deps: ProgressDeps) {
   }
 
   /** The body of an upload; a keep-alive upload too large for the browser sends only the changes. */
-  function uploadBody(doc: ProgressDocument, keepalive: boolean): { body: string; keepalive: boolean } {
+  function uploadBody(doc: ProgressDocument, keepalive: boolean): { body: string; keepalive: boolean; partial?: boolean } {
     const full = JSON.stringify({ state: compactDocument(doc) });
     if (!keepalive || byteLength(full) <= KEEPALIVE_LIMIT_BYTES) return { body: full, keepalive };
-    const delta = JSON.stringify({ state: compactDocument(doc, unsent), partial: true });
-    if (byteLength(delta) <= KEEPALIVE_LIMIT_BYTES) return { body: delta, keepalive: true };
+    const delta = JSON.stringify({ state: compactDocument(doc, { cards: unsent.cards.keys(), notes: unsent.notes.keys() }), partial: true });
+    if (byteLength(delta) <= KEEPALIVE_LIMIT_BYTES) return { body: delta, keepalive: true, partial: true };
     // Too large even as changes: sent as an ordinary request (it may finish before the page
     // goes); the upload stays owed, so the next start sends it again.
     return { body: full, keepalive: false };
@@ -182,11 +185,13 @@ export function createProgressStore(deps: ProgressDeps) {
       while (pendingUpload) {
         const job = pendingUpload;
         pendingUpload = null;
-        const sentCards = [...unsent.cards];
-        const sentNotes = [...unsent.notes];
+        const sentUpTo = changeNo;
         let ok = false;
+        let partial = false;
         if (deps.signedIn()) {
-          const { body, keepalive } = uploadBody(job.doc, job.keepalive);
+          const upload = uploadBody(job.doc, job.keepalive);
+          const { body, keepalive } = upload;
+          partial = Boolean(upload.partial);
           try {
             ok = (await deps.request({ method: 'PUT', body, keepalive })).ok;
           } catch {
@@ -194,12 +199,12 @@ export function createProgressStore(deps: ProgressDeps) {
           }
         }
         if (ok) {
-          for (const key of sentCards) unsent.cards.delete(key);
-          for (const key of sentNotes) unsent.notes.delete(key);
-          if (!pendingUpload) {
-            unsent.stats = false;
-            deps.storage.remove(owedKey());
+          for (const changes of [unsent.cards, unsent.notes]) {
+            for (const [key, no] of changes) if (no <= sentUpTo) changes.delete(key);
           }
+          // After a partial upload the whole document is still owed: a server that replaces
+          // rather than merges gets it complete on the next start.
+          if (!pendingUpload && !partial) deps.storage.remove(owedKey());
         }
         for (const waiter of job.waiters) waiter(ok);
       }
@@ -245,7 +250,6 @@ export function createProgressStore(deps: ProgressDeps) {
     pendingWrite = null;
     unsent.cards.clear();
     unsent.notes.clear();
-    unsent.stats = false;
     if (user) {
       const guestKey = PROGRESS_KEY;
       const guest = parse(deps.storage.read(guestKey));

@@ -258,6 +258,11 @@ describe('sync with the server', () => {
     expect(last).toMatchObject({ method: 'PUT', keepalive: true });
     expect(new TextEncoder().encode(last.body!).length).toBeLessThanOrEqual(KEEPALIVE_LIMIT_BYTES);
     expect(Object.keys(JSON.parse(last.body!).state.cards)).toEqual(['kanji:聞']);
-    host.advance(5_000);
+    // The whole document is still owed: the next start of this account sends all of it.
+    store.setProgressUser('u2');
+    store.setProgressUser('u1');
+    host.advance(2_500);
+    await flushPromises();
+    expect(Object.keys(JSON.parse(server.calls.at(-1)!.body!).state.cards)).toHaveLength(4_001);
   });
 });
