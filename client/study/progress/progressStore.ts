@@ -14,7 +14,7 @@ import {
   type StudyNote,
 } from './progressDocument';
 import { loadBookmark, loadInk, saveBookmark, saveInk, type InkPoint, type StudyBookmark } from './bookmarkInk';
-import { cardMastery, newCard, scheduleCard, type ItemType, type StudyCard } from './scheduler';
+import { cardMastery, newCard, scheduleCard, type ItemType, type Rating, type StudyCard } from './scheduler';
 
 export const PROGRESS_KEY = 'tenvo_kanji_vocab_progress_v1';
 export const BOOKMARK_KEY = 'tenvo_renshu_bookmark_v1';
@@ -319,6 +319,28 @@ export function createProgressStore(deps: ProgressDeps) {
     return state;
   }
 
+  /**
+   * A graded writing test of a kanji (score 0–100): good from 65, hard from 45, else again. The
+   * first grade of one practice is normal; a later one passes the card as it was before the
+   * first (`baseCard`, `isRegrade`). The note counts the step and keeps the best score.
+   */
+  function recordWritingTest(char: string, score: number, level = 'N5', options: GradeOptions = {}) {
+    const s = Math.min(100, Math.max(0, Number.isFinite(score) ? score : 0));
+    const graded = reviewCard('kanji', char, writingRating(s), level, options);
+    const held = graded.state.notes[char];
+    const state = updateNote(
+      char,
+      {
+        traceCount: (held?.traceCount ?? 0) + 1,
+        bestTestScore: Math.max(held?.bestTestScore ?? 0, s),
+        mastery: Math.max(held?.mastery ?? 0, s, graded.card.mastery),
+        jlpt: level,
+      },
+      { syncCloud: true },
+    );
+    return { card: graded.card, state };
+  }
+
   function recordSprintScore(score: number): ProgressDocument {
     const n = Math.max(0, Math.floor(Number.isFinite(score) ? score : 0));
     const doc = loadProgress();
@@ -408,6 +430,7 @@ export function createProgressStore(deps: ProgressDeps) {
     addCard,
     updateNote,
     recordSprintScore,
+    recordWritingTest,
     dueCards,
     pullProgress,
     scheduleProgressSync,
@@ -426,6 +449,8 @@ export function createProgressStore(deps: ProgressDeps) {
 }
 
 export type ProgressStore = ReturnType<typeof createProgressStore>;
+
+export const writingRating = (score: number): Rating => (score >= 65 ? 'good' : score >= 45 ? 'hard' : 'again');
 
 function byteLength(text: string): number {
   return new TextEncoder().encode(text).length;

@@ -122,6 +122,20 @@ describe('grading and saving', () => {
     expect(store.recordSprintScore(5).stats.bestSprintScore).toBe(12);
   });
 
+  it.each([
+    [65, 'review', 3],
+    [64, 'learning', 1],
+    [44, 'learning', 10 / 1440],
+  ])('a writing test scored %i grades the kanji into %s, %f days, and updates its note', (score, state, days) => {
+    const { store } = setup();
+    store.setProgressUser(null);
+    store.updateNote('聞', { traceCount: 2, bestTestScore: 90 });
+    const { card, state: doc } = store.recordWritingTest('聞', score, 'N4');
+    expect(card).toMatchObject({ state, jlpt: 'N4' });
+    expect(card.scheduledDays).toBeCloseTo(days, 9);
+    expect(doc.notes['聞']).toMatchObject({ traceCount: 3, bestTestScore: 90, mastery: 90, jlpt: 'N4' });
+  });
+
   it('lists due cards earliest first', () => {
     const { store, host } = setup();
     store.setProgressUser(null);
