@@ -13,16 +13,11 @@ import {
   type ProgressDocument,
   type StudyNote,
 } from './progressDocument';
+import { BOOKMARK_KEY, GUEST_MERGED_PREFIX, INK_KEY, PENDING_DELETE_PREFIX, PROGRESS_KEY, UPLOAD_OWED_PREFIX } from './progressKeys';
 import { loadBookmark, loadInk, saveBookmark, saveInk, type InkPoint, type StudyBookmark } from './bookmarkInk';
 import { cardMastery, newCard, scheduleCard, type ItemType, type Rating, type StudyCard } from './scheduler';
 
-export const PROGRESS_KEY = 'tenvo_kanji_vocab_progress_v1';
-export const BOOKMARK_KEY = 'tenvo_renshu_bookmark_v1';
-export const INK_KEY = 'tenvo_renshu_ink_v1';
-export const GUEST_MERGED_PREFIX = 'tenvo_kanji_guest_merged_v1_';
-export const PENDING_DELETE_PREFIX = 'tenvo_kanji_pending_delete_';
-/** Set while a change has not reached the server: the next sign-in or start uploads. */
-export const UPLOAD_OWED_PREFIX = 'tenvo_kanji_upload_owed_';
+export { BOOKMARK_KEY, GUEST_MERGED_PREFIX, INK_KEY, PENDING_DELETE_PREFIX, PROGRESS_KEY, UPLOAD_OWED_PREFIX };
 export const PROGRESS_EVENT = 'tenvo-kanji-progress-updated';
 export const LOCAL_WRITE_DELAY_MS = 150;
 export const UPLOAD_DELAY_MS = 2_500;
