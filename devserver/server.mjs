@@ -29,6 +29,7 @@
 //   GET|PUT /__admin/listings, POST|PATCH|DELETE /__admin/listings/:kind[/:id]   the job and school
 //          listings and how the list answers behave (routes/listings.mjs)
 // Workshops and their inquiries: /api/services (routes/services.mjs).
+// Study progress documents: /api/kanji-sync (routes/kanjiSync.mjs).
 // The map's places and shares: routes/mapApi.mjs; the map services under /svc/: routes/tiles.mjs.
 // Request bodies in the log have their password, token and one-time code values blanked.
 import { randomBytes } from 'node:crypto';
@@ -47,6 +48,7 @@ import { handlePostal, resetPostal } from './routes/postal.mjs';
 import { handleTiles } from './routes/tiles.mjs';
 import { handleOverpass } from './routes/overpass.mjs';
 import { createUpdates } from './routes/updates.mjs';
+import { createKanjiSync } from './routes/kanjiSync.mjs';
 import { createScripts, readRule } from './scripting.mjs';
 import { DEFAULT_DEMO_PASSWORD, readSettings } from './settings.mjs';
 import { openStore } from './store.mjs';
@@ -214,6 +216,7 @@ export function createDevServer({
   const services = createServices({ store, auth, now });
   const notifications = createNotifications({ store, auth, now });
   const mapApi = createMapApi({ store, now });
+  const kanjiSync = createKanjiSync({ store, now });
   const requests = [];
   let seq = 0;
 
@@ -260,6 +263,8 @@ export function createDevServer({
       const answer = mapApi.handle(req, path, body, { authenticate: auth.authenticate, webOrigin });
       if (answer) return sendJson(res, answer[0], answer[1], corsHeaders(req));
     }
+    const synced = kanjiSync.handle(req, path, body, { authenticate: auth.authenticate });
+    if (synced) return sendJson(res, synced[0], synced[1], corsHeaders(req));
     if (path === '/api/echo') {
       return sendJson(res, 200, { method: req.method, body }, corsHeaders(req));
     }

@@ -7,7 +7,7 @@ import { hashPasswordSync, verifyPasswordSync } from './passwords.mjs';
 import { demoServices } from './serviceData.mjs';
 import { DEFAULT_DEMO_PASSWORD } from './settings.mjs';
 
-const SCHEMA_VERSION = 5;
+const SCHEMA_VERSION = 6;
 
 // Hashing is slow by design: the demo accounts share one salted hash of their (published) common
 // password, made once per process and password.
@@ -72,6 +72,8 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
       created_at TEXT NOT NULL, updated_at TEXT NOT NULL, PRIMARY KEY (user_id, token_hash)
     );
     CREATE TABLE IF NOT EXISTS device_prefs (user_id TEXT PRIMARY KEY, body TEXT NOT NULL, updated_at TEXT NOT NULL);
+    -- One study progress document (compact form) per user.
+    CREATE TABLE IF NOT EXISTS study_progress (user_id TEXT PRIMARY KEY, body TEXT NOT NULL, updated_at TEXT NOT NULL);
     -- Personal notifications carry their user; broadcasts have none.
     CREATE TABLE IF NOT EXISTS notifications (
       id TEXT PRIMARY KEY, user_id TEXT, body TEXT NOT NULL, created_at TEXT NOT NULL, read_at TEXT
@@ -127,6 +129,9 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
   const allDevices = db.prepare('SELECT * FROM devices ORDER BY created_at');
   const putPrefs = db.prepare('INSERT INTO device_prefs (user_id, body, updated_at) VALUES (?, ?, ?) ON CONFLICT(user_id) DO UPDATE SET body = excluded.body, updated_at = excluded.updated_at');
   const prefsOf = db.prepare('SELECT body FROM device_prefs WHERE user_id = ?');
+  const putProgress = db.prepare('INSERT INTO study_progress (user_id, body, updated_at) VALUES (?, ?, ?) ON CONFLICT(user_id) DO UPDATE SET body = excluded.body, updated_at = excluded.updated_at');
+  const progressOf = db.prepare('SELECT body FROM study_progress WHERE user_id = ?');
+  const dropProgress = db.prepare('DELETE FROM study_progress WHERE user_id = ?');
   const insertNotification = db.prepare('INSERT INTO notifications (id, user_id, body, created_at, read_at) VALUES (?, ?, ?, ?, ?)');
   const notificationsFor = db.prepare('SELECT * FROM notifications WHERE user_id = ? OR user_id IS NULL ORDER BY created_at DESC, id LIMIT ?');
   const notificationById = db.prepare('SELECT * FROM notifications WHERE id = ?');
@@ -147,7 +152,7 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
 
   const seed = db.transaction(() => {
     db.exec('DELETE FROM documents; DELETE FROM records; DELETE FROM users; DELETE FROM sessions; DELETE FROM refresh_tokens;');
-    db.exec('DELETE FROM devices; DELETE FROM device_prefs; DELETE FROM notifications;');
+    db.exec('DELETE FROM devices; DELETE FROM device_prefs; DELETE FROM notifications; DELETE FROM study_progress;');
     for (const user of demoUsers()) addUser(user, demoHash(demoPassword));
     setMeta.run('demo_password', demoHash(demoPassword));
     const now = new Date().toISOString();
@@ -265,6 +270,15 @@ export function openStore(dataDir, { webOrigin = 'http://127.0.0.1:8787', demoPa
       /** Marks a personal notification of the user read; false when it is not theirs or read already. */
       markRead: (id, userId, at) => readNotification.run(at, id, userId).changes > 0,
       markAllRead: (userId, at) => readAllNotifications.run(at, userId).changes,
+    },
+    /** Study progress documents, one per user. */
+    studyProgress: {
+      of: (userId) => {
+        const row = progressOf.get(userId);
+        return row ? JSON.parse(row.body) : null;
+      },
+      put: (userId, doc, at) => putProgress.run(userId, JSON.stringify(doc), at),
+      remove: (userId) => dropProgress.run(userId).changes > 0,
     },
     /** Back to the demo data. */
     reset: seedAndForget,

@@ -10,11 +10,12 @@ import { LEVEL_KEYS, type LevelKey } from './data/records';
 import { studyData } from './data/runtimeStudyData';
 import { TRANSLATION_LANGUAGE_KEY, translationLanguage } from './data/translationLanguage';
 import { studyMessages } from './messages';
+import { ReviewPanel } from './ReviewPanel';
 import { KanjiPanel, VocabPanel } from './StudyPanels';
 import type { StudioParams } from './studyAddress';
 import './studio.css';
 
-const TITLES = { kanji: 'studioKanji', vocab: 'studioVocab' } as const;
+const TITLES = { kanji: 'studioKanji', vocab: 'studioVocab', review: 'studioReview' } as const;
 const JOYO_TOTAL = 2136;
 const t = studyMessages.translate;
 
@@ -40,7 +41,7 @@ function Notices() {
 export default function KanjiVocabStudio({ params: studio, onClose }: OverlayProps<StudioParams>) {
   const { lang: clientLanguage } = useShell();
   const data = studyData();
-  const [tab, setTab] = useState(studio.tab);
+  const [tab, setTab] = useState<keyof typeof TITLES>(studio.tab);
   const [level, setLevel] = useState<LevelKey>('N5');
   const [lang, setLang] = useState<StudyLanguage>(() => storedTranslationLanguage(clientLanguage));
   const [query, setQuery] = useState(studio.query ?? '');
@@ -54,7 +55,7 @@ export default function KanjiVocabStudio({ params: studio, onClose }: OverlayPro
     <Overlay title={t(TITLES[tab])} testId="study-studio" onClose={onClose} full>
       <div class="tenvo-studio__tools">
         <div class="tenvo-studio__tabs" role="group">
-          {(['kanji', 'vocab'] as const).map((id) => (
+          {(['kanji', 'vocab', 'review'] as const).map((id) => (
             <button key={id} type="button" class="tenvo-studio__chip" aria-pressed={tab === id} data-testid={`studio-tab-${id}`} onClick={() => setTab(id)}>{t(TITLES[id])}</button>
           ))}
         </div>
@@ -80,9 +81,9 @@ export default function KanjiVocabStudio({ params: studio, onClose }: OverlayPro
         />
       </div>
       <Notices />
-      {tab === 'kanji'
-        ? <KanjiPanel data={data} level={level} lang={lang} query={query} char={char} onOpen={setChar} />
-        : <VocabPanel data={data} level={level} lang={lang} query={query} />}
+      {tab === 'kanji' && <KanjiPanel data={data} level={level} lang={lang} query={query} char={char} onOpen={setChar} />}
+      {tab === 'vocab' && <VocabPanel data={data} level={level} lang={lang} query={query} />}
+      {tab === 'review' && <ReviewPanel data={data} lang={lang} />}
       <footer class="tenvo-studio__footer" data-testid="studio-attribution">
         <p>{t('studyAttribution', { total: JOYO_TOTAL.toLocaleString(clientLanguage) })}</p>
         <p>{t('studyAttributionExamples')}</p>

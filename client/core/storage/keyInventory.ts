@@ -174,7 +174,14 @@ export const STORAGE_KEY_INVENTORY: readonly StorageKeyEntry[] = [
 
   // Study.
   kept('tenvo_studio_tr_lang_v1', 'study', 'local', 'the study translation language is a preference of the device, like the interface language'),
-  ...later('study', 'local', ['tenvo_kanji_vocab_progress_v1', 'tenvo_kanji_guest_merged_v1_', 'tenvo_kanji_pending_delete_', 'tenvo_kanji_pending_delete_default', 'tenvo_kanji_strict_shosha_v1', 'tenvo_kotoba_audio_prefs_v1', 'tenvo_kotoba_ex_reading_v1', 'tenvo_kotoba_pinned_v1', 'tenvo_kotoba_player_config_v1', 'tenvo_renshu_bookmark_v1', 'tenvo_renshu_ink_v1', 'tenvo_renshu_onboarded_v1', 'tenvo_audio_studio_progress_v1', 'tenvo_audio_studio_speed_v1']),
+  kept('tenvo_kanji_vocab_progress_v1', 'study', 'local', "the visitor's study progress waits to be merged into the first account that signs in, which consumes it"),
+  kept('tenvo_renshu_bookmark_v1', 'study', 'local', "the visitor's place in the study screen, like the visitor's progress"),
+  kept('tenvo_renshu_ink_v1', 'study', 'local', "the visitor's last drawings, like the visitor's progress"),
+  kept('tenvo_kanji_pending_delete_default', 'study', 'local', 'a server deletion still owed; only ever written with a signed-in user'),
+  ...['tenvo_kanji_vocab_progress_v1_', 'tenvo_renshu_bookmark_v1_', 'tenvo_renshu_ink_v1_', 'tenvo_kanji_guest_merged_v1_', 'tenvo_kanji_pending_delete_', 'tenvo_kanji_upload_owed_'].map((key) =>
+    entry(key, 'study', 'local', ['registered']),
+  ),
+  ...later('study', 'local', ['tenvo_kanji_strict_shosha_v1', 'tenvo_kotoba_audio_prefs_v1', 'tenvo_kotoba_ex_reading_v1', 'tenvo_kotoba_pinned_v1', 'tenvo_kotoba_player_config_v1', 'tenvo_renshu_onboarded_v1', 'tenvo_audio_studio_progress_v1', 'tenvo_audio_studio_speed_v1']),
 
   // Radio.
   ...later('radio', 'local', ['tenvo_music_volume']),

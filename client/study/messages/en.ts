@@ -25,6 +25,26 @@ const en = {
   studyRowsSkipped: '{{count}} damaged entries were skipped.',
   studyAttribution: '{{total}} Jōyō kanji · EDRDG JMdict / KANJIDIC2 (CC BY-SA 4.0) · KanjiVG (CC BY-SA 3.0).',
   studyAttributionExamples: 'Word lists: Jonathan Waller (CC BY) · Example sentences: Tatoeba (CC BY 2.0 FR), TALPCo (CC BY 4.0).',
+  // the review tab
+  studioReview: 'Daily FSRS Review',
+  reviewDueNow: 'Due now',
+  reviewShowAnswer: 'Show Answer',
+  reviewAgain: 'Again',
+  reviewHard: 'Hard',
+  reviewGood: 'Good',
+  reviewEasy: 'Easy',
+  reviewComplete: 'Session complete!',
+  reviewContinue: 'Continue +20',
+  reviewCaughtUp: 'All caught up for now!',
+  reviewStarter: 'Add N5 Starter Deck (10 items)',
+  reviewReset: 'Reset Local Progress (APPI)',
+  reviewConfirmReset: 'Confirm Reset?',
+  reviewCleared: 'Cleared',
+  reviewStreak: 'Streak',
+  reviewTotal: 'Total reviews',
+  reviewNote: 'Note',
+  reviewStorageFailed: 'Your progress could not be saved on this device. It is kept in this window and saving is retried.',
+  reviewKeysHint: 'Space shows the answer; keys 1–4 grade.',
 };
 
 export default en;

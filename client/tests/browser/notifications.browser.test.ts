@@ -2,6 +2,7 @@ import { createHash } from 'node:crypto';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { startHarness, type Harness } from './harness';
+import { seedSignedIn } from './signedIn';
 
 // The notifications page of the real client in Chromium against the stand-in server: the device
 // registers, pushed notifications arrive, and the user reads and dismisses them.
@@ -20,25 +21,9 @@ describe('notifications in Chromium', () => {
 
   // A page whose storage holds a fresh session of the demo driver.
   async function signedInPage(): Promise<Page> {
-    const answer = await (
-      await fetch(`${harness.baseUrl}/api/auth/login`, {
-        method: 'POST',
-        headers: { 'content-type': 'application/json' },
-        body: JSON.stringify({ email: DRIVER, password: PASSWORD, deviceId: 'mdev_browser_notifications', platform: 'web', appVersion: '1.3.0', deviceName: 'Chrome' }),
-      })
-    ).json();
     const page = await harness.newPage();
     page.setDefaultTimeout(15_000);
-    await page.context().addInitScript((a: { token: string; refreshToken: string; sessionId: string; refreshExpiresAt: string; user: unknown }) => {
-      if (sessionStorage.getItem('seeded')) return;
-      sessionStorage.setItem('seeded', '1');
-      localStorage.setItem('tenvo_jwt_token', a.token);
-      localStorage.setItem('tenvo_refresh_token', a.refreshToken);
-      localStorage.setItem('tenvo_session_id_v1', a.sessionId);
-      localStorage.setItem('tenvo_refresh_expires_at_v1', String(a.refreshExpiresAt));
-      localStorage.setItem('tenvo_auth_user', JSON.stringify(a.user));
-      localStorage.setItem('tenvo_user_session', JSON.stringify(a.user));
-    }, answer);
+    await seedSignedIn(page, harness.baseUrl, { email: DRIVER, password: PASSWORD, deviceId: 'mdev_browser_notifications', platform: 'web', appVersion: '1.3.0', deviceName: 'Chrome' });
     return page;
   }
 

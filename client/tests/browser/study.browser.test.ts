@@ -1,5 +1,10 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
 import { startHarness, type Harness } from './harness';
+import { seedSignedIn } from './signedIn';
+
+const DRIVER = 'driver@demo.tenvo.example';
+const PASSWORD = 'tenvo-demo-2026';
 
 // The study studio against the shipped study files served by the stand-in server.
 describe('the study studio, in Chromium', () => {
@@ -55,5 +60,36 @@ describe('the study studio, in Chromium', () => {
     expect(await page.getByTestId('studio-word').count()).toBeGreaterThan(0);
     expect(await page.getByTestId('studio-word').first().getAttribute('data-id')).toMatch(/^v_n5_\d{3}$/);
     await page.close();
+  });
+
+  // A page in its own profile (another device) holding a fresh session of the demo driver.
+  async function driverDevice(): Promise<Page> {
+    const page = await harness.newPage();
+    await seedSignedIn(page, harness.baseUrl, { email: DRIVER, password: PASSWORD, deviceId: `mdev_study_${Math.random()}`, platform: 'web' });
+    return page;
+  }
+
+  it('reviews with the keyboard and carries the progress to a second device', async () => {
+    const first = await driverDevice();
+    await first.goto(`${harness.baseUrl}/kanji?lang=en`);
+    await first.getByTestId('studio-tab-review').click();
+    await first.getByTestId('review-starter').click();
+    await expect.poll(() => first.getByTestId('review-counter').textContent()).toBe('0 / 10');
+    await first.keyboard.press('Space');
+    await first.getByTestId('review-answer').waitFor();
+    expect(await first.getByTestId('review-good').textContent()).toContain('3d');
+    await first.keyboard.press('3');
+    await expect.poll(() => first.getByTestId('review-counter').textContent()).toBe('1 / 10');
+    // Leaving the page sends the pending upload at once.
+    await first.evaluate(() => window.dispatchEvent(new Event('pagehide')));
+    await expect.poll(() => harness.dev.requests.filter((r) => r.method === 'PUT' && r.path === '/api/kanji-sync' && r.status === 200).length).toBeGreaterThan(0);
+
+    const second = await driverDevice();
+    await second.goto(`${harness.baseUrl}/kanji?lang=en`);
+    await second.getByTestId('studio-tab-review').click();
+    await expect.poll(() => second.getByTestId('review-counter').textContent()).toBe('0 / 9');
+    expect(await second.getByTestId('studio-review').textContent()).toContain('Total reviews: 1');
+    await first.close();
+    await second.close();
   });
 });
