@@ -142,7 +142,9 @@ describe('application frame in Chromium', () => {
     await page.getByRole('button', { name: 'Open the map' }).click();
     const map = page.getByTestId('map-overlay');
     await map.waitFor();
-    await page.getByRole('button', { name: 'Voice assistant' }).click();
+    // The full-window map covers the header; its voice button is still reached by the keyboard.
+    await page.getByRole('button', { name: 'Voice assistant' }).focus();
+    await page.keyboard.press('Enter');
     await page.getByTestId('assist-showcase').waitFor();
 
     // Back closes the showcase only, then the map (which stays mounted but hidden a while).
