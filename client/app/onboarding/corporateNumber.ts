@@ -171,7 +171,7 @@ export async function lookupCorporateNumber(input: string, options: LookupOption
   }
   if (!options.skipNetwork && options.fetchImpl) {
     const found = await fetchWithin(options.fetchImpl, corporateLookupUrl(options.apiBase ?? '', check.corporateNumber), options.timeoutMs ?? CORPORATE_LOOKUP_TIMEOUT_MS);
-    const company = found && corporationFromAnswer(found);
+    const company = found ? corporationFromAnswer(found) : null;
     if (company && company.companyName) {
       const { corporateNumber: _n, invoiceNumber: _i, ...place } = company;
       return { ...check, ...place, ok: true, registryChecked: true, isContractVerified: false, source: 'gbiz_api' };
