@@ -62,6 +62,7 @@ export const STORAGE_KEY_INVENTORY: readonly StorageKeyEntry[] = [
   kept(STORAGE_KEYS.SAVED_ACCOUNT_TOKENS, 'session', 'local', 'keyring record of the saved accounts'),
   kept('tenvo_saved_accounts', 'session', 'local', 'the quick-switch list of older builds, read for compatibility only'),
   kept(STORAGE_KEYS.PENDING_SIGNUP, 'onboarding', 'local', 'a registration in progress, expires after 30 minutes'),
+  kept('tenvo_signup_draft_v1', 'onboarding', 'session', 'the registration form for this tab, never the password; removed on completion or start over'),
   kept(STORAGE_KEYS.BIOMETRIC_PROMPT_DISMISSED, 'session', 'local', 'the user declined the lock offer on this device'),
   kept(STORAGE_KEYS.VIEW_AS, 'administrator view', 'session', 'per tab, ended by the view itself'),
   kept(STORAGE_KEYS.WAS_VIEW_AS_TAB, 'administrator view', 'session', 'marks the tab for its whole life'),
