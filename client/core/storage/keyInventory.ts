@@ -140,7 +140,6 @@ export const STORAGE_KEY_INVENTORY: readonly StorageKeyEntry[] = [
   ...purged('profile', 'local', ['tenvo_avatar', 'tenvo_driver_profile', 'tenvo_user_vehicle', 'tenvo_resume_draft']),
   entry('tenvo_user_vehicles', 'profile', 'local', ['purged', 'scoped']),
   ...later('profile', 'local', ['tenvo_vpic_cache', 'tenvo_vpic_cache_v1_', 'tenvo_vpic_cache_v2_', 'tenvo_vpic_cache_v3_']),
-  ...later('onboarding', 'local', ['tenvo_signup_draft_v1']),
 
   // Notifications and push.
   ...purged('notifications', 'local', ['tenvo_notification_prefs_v1', 'tenvo_push_prefs_v1', 'tenvo_device_token_v1', STORAGE_KEYS.DEVICE_PUSH_TOKEN, 'tenvo_broadcast_read', 'tenvo_broadcast_dismissed', 'tenvo_broadcast_read_v1', 'tenvo_broadcast_dismissed_v1', 'tenvo_dev_support_tickets']),
