@@ -104,18 +104,10 @@ export const REGISTRY_OFFICE_PREFECTURES: Readonly<Record<string, string>> = {
 
 export type LookupSource = 'nta_registry_db' | 'gbiz_api' | 'nta_modulus9_verified';
 
-export interface CorporateLookup extends CorporateNumberCheck {
+export interface CorporateLookup extends CorporateNumberCheck, Omit<Corporation, 'corporateNumber' | 'invoiceNumber'> {
   readonly ok: boolean;
   readonly registryChecked: boolean;
   readonly isContractVerified: false;
-  readonly companyName: string;
-  readonly companyNameKana: string;
-  readonly postalCode: string;
-  readonly prefecture: string;
-  readonly city: string;
-  readonly town: string;
-  readonly address: string;
-  readonly companyType: string | null;
   readonly source: LookupSource | null;
 }
 
