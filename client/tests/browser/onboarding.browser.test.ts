@@ -127,6 +127,36 @@ describe('onboarding in Chromium', () => {
     await page.close();
   });
 
+  it('each kind of company registers with its own form and legal boxes', async () => {
+    const kinds = [
+      { card: 'Transport / Logistics Company', name: 'Company name', type: 'logistics', boxes: ["I agree to comply with Japan's Labor Standards Act.", 'I agree to verify visa requirements for foreign employees.'] },
+      { card: 'Driving School / Academy', name: 'Driving school name', type: 'driving_school', boxes: ['I agree to comply with the Road Traffic Act and official driving school standards.', 'I agree to verify student eligibility and provide transparent tuition pricing.'] },
+      { card: 'Auto Service / Repair Workshop', name: 'Workshop name', type: 'auto_service', boxes: ["I agree to comply with Japan's Labor Standards Act.", 'I agree to verify visa requirements for foreign employees.'] },
+    ];
+    for (const kind of kinds) {
+      const email = `${kind.type.replace('_', '-')}@example.jp`;
+      const page = await open();
+      await page.getByTestId('role-organisation').click();
+      await page.getByRole('button', { name: kind.card }).click();
+      await page.getByTestId('to-register').click();
+      const form = page.getByTestId('register-form');
+      await form.getByLabel(kind.name, { exact: true }).fill(`Test ${kind.type}`);
+      await form.getByLabel('Corporate number (13 digits, optional)').fill('T4180-0010-12345');
+      await form.getByLabel('E-mail').fill(email);
+      await proveEmail(page, email);
+      await form.getByLabel('Password').fill('company-pass-2026');
+      for (const box of kind.boxes) await form.getByLabel(box).check();
+      await page.getByTestId('register-submit').click();
+      await page.getByTestId('app-frame').waitFor();
+      expect(JSON.parse(registered(email)[0]!.body), kind.type).toMatchObject({
+        role: 'company',
+        companyType: kind.type,
+        profileData: { companyName: `Test ${kind.type}`, corporateNumber: '4180001012345', invoiceNumber: 'T4180001012345', checkDigitValid: true },
+      });
+      await page.close();
+    }
+  });
+
   it('a company finds itself by name, newest search winning; a wrong kind of organisation is told which to pick', async () => {
     const page = await open();
     await page.getByTestId('role-organisation').click();
