@@ -30,6 +30,7 @@
 //          listings and how the list answers behave (routes/listings.mjs)
 // Workshops and their inquiries: /api/services (routes/services.mjs).
 // Study progress documents: /api/kanji-sync (routes/kanjiSync.mjs).
+// The corporate registry's search and look-up: /api/corporate-search, /api/corporate-lookup (routes/corporate.mjs).
 // The map's places and shares: routes/mapApi.mjs; the map services under /svc/: routes/tiles.mjs.
 // Request bodies in the log have their password, token and one-time code values blanked.
 import { randomBytes } from 'node:crypto';
@@ -39,6 +40,7 @@ import { dirname, extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createAuth } from './routes/auth.mjs';
 import { createCodes } from './routes/codes.mjs';
+import { handleCorporate } from './routes/corporate.mjs';
 import { createListings } from './routes/listings.mjs';
 import { createServices } from './routes/services.mjs';
 import { createNotifications } from './routes/notifications.mjs';
@@ -249,6 +251,8 @@ export function createDevServer({
     if (path === '/api/app-config' && req.method === 'GET') return sendJson(res, 200, store.document('app-config') ?? {}, corsHeaders(req));
     const listed = listings.handle(req, url);
     if (listed) return sendJson(res, listed[0], listed[1], corsHeaders(req));
+    const registry = handleCorporate(req, url);
+    if (registry) return sendJson(res, registry[0], registry[1], corsHeaders(req));
     const served = services.handle(req, url, body);
     if (served) return sendJson(res, served[0], served[1], corsHeaders(req));
     if (path.startsWith('/api/auth/')) {

@@ -45,7 +45,7 @@ import { windowTitle } from './windowTitle';
 
 const AdminViewBanner = lazyScreen('AdminViewBanner', () => import('../core/session/AdminViewBanner'));
 const LanguageSelect = lazyScreen('LanguageSelect', () => import('./screens/LanguageSelect'));
-const RoleSelect = lazyScreen('RoleSelect', () => import('./screens/RoleSelect'));
+const Onboarding = lazyScreen('Onboarding', () => import('./onboarding/Onboarding'));
 const Profile = lazyScreen('Profile', () => import('./screens/Profile'));
 const DesktopSideWings = lazyScreen('DesktopSideWings', () => import('./screens/DesktopSideWings'));
 
@@ -330,7 +330,7 @@ export function AppShell({ content, adminView, isAdminViewActive, languageChosen
       <RuntimeOverlays content={content} isAdminViewActive={isAdminViewActive} />
       <UpdateSlot content={content} />
       {screen === 'role' && (
-        <RoleSelect
+        <Onboarding
           lang={lang}
           signInRequested={state.signInPrompted}
           onGuest={() => {
@@ -338,9 +338,11 @@ export function AppShell({ content, adminView, isAdminViewActive, languageChosen
             keepLanguageIfUnset(localStore, lang);
             authRef.current.setUserRole('guest');
           }}
-          onSignIn={async (email: string, password: string) => {
-            await authRef.current.login(email, password);
+          onSelectRole={(next: string) => {
+            // The session already holds the account and its profile record; the frame takes the role.
+            if (isRole(next)) authRef.current.setUserRole(next);
           }}
+          onAuthStepChange={(step: string) => navigation.update({ signInStep: step })}
         />
       )}
       {screen === 'frame' && (

@@ -24,6 +24,7 @@ import { adminView } from '../core/session/adminView';
 import { browserSplashHost, splashDone } from './splash';
 import { updateMessages } from '../core/updates/messages';
 import { startUpdates } from '../core/updates/updateRuntime';
+import { onboardingMessages } from './onboarding/messages';
 import { appMessages } from './messages';
 import { refreshNotifications, startNotifications } from '../notifications';
 import { setUnreadNotifications } from './unreadBadge';
@@ -72,7 +73,7 @@ registerFeatures();
  * when the screen first looks up a text. (tools/bench-client.mjs counts these tables in the
  * first paint: keep its list in step.)
  */
-const START_MESSAGES = [coreMessages, appMessages, updateMessages, diagnosticsCatalogue];
+const START_MESSAGES = [coreMessages, appMessages, onboardingMessages, updateMessages, diagnosticsCatalogue];
 
 export const SKIP_SPLASH_KEY = 'tenvo_dev_skip_splash';
 

@@ -17,6 +17,7 @@ const SECRET = 'a-test-secret-that-only-these-tests-know';
 const PASSWORD = 'tenvo-demo-2026';
 const DRIVER = 'driver@demo.tenvo.example';
 const START = Date.parse('2026-12-01T09:00:00.000Z');
+const CONSENTS = { terms: true, privacy: true, version: '2026.1' };
 const DEVICE = { deviceId: 'mdev_test_device_1', platform: 'linux', appVersion: '1.1.1', deviceName: 'Linux PC (Tenvo Desktop)' };
 
 const dirs = [];
@@ -398,6 +399,22 @@ describe('registration', () => {
     assert.equal((await call('POST', '/api/auth/check-email', { email: 'free@example.jp' })).body.exists, false);
   });
 
+  it('decides the verification flags itself: only a live token of the code check proves the address', async () => {
+    const claimed = { ...record, email: 'claims@example.jp', profileData: { isEmailVerified: true, registryChecked: true, isContractVerified: true, corporateNumber: 'T7000012050002' }, verificationToken: 'vt_made_up' };
+    const res = await call('POST', '/api/auth/register', claimed);
+    assert.equal(res.status, 201, res.text);
+    assert.deepEqual([res.body.user.isEmailVerified, res.body.user.profileData.isEmailVerified, res.body.user.profileData.registryChecked, res.body.user.profileData.isContractVerified, res.body.user.profileData.checkDigitValid], [false, false, false, false, true]);
+
+    await call('POST', '/api/auth/send-otp', { email: 'proven@example.jp' });
+    const { code, sessionId } = dev.codes.lastCode('proven@example.jp');
+    const { verificationToken } = (await call('POST', '/api/auth/verify-otp', { email: 'proven@example.jp', code, session_id: sessionId })).body;
+    const wrongAddress = await call('POST', '/api/auth/register', { ...record, email: 'other@example.jp', verificationToken });
+    assert.equal(wrongAddress.body.user.isEmailVerified, false);
+    const proven = await call('POST', '/api/auth/register', { ...record, email: 'proven@example.jp', verificationToken });
+    assert.equal(proven.body.user.isEmailVerified, true);
+    assert.equal(proven.body.user.profileData.isEmailVerified, true);
+  });
+
   it('refuses a taken address with 409 and invalid records with 400, creating nothing', async () => {
     const taken = await call('POST', '/api/auth/register', { ...record, email: 'DRIVER@demo.tenvo.example' });
     assert.equal(taken.status, 409);
@@ -410,6 +427,16 @@ describe('registration', () => {
       'unknown company type': { companyType: 'bakery' },
       'profile not a record': { profileData: ['a'] },
     };
+    const refused = {
+      'no consents': [{ consents: undefined }, 'CONSENT_REQUIRED'],
+      'privacy not ticked': [{ consents: { terms: true, privacy: 'yes' } }, 'CONSENT_REQUIRED'],
+      'a wrong check digit': [{ profileData: { corporateNumber: '1000000000000' } }, 'CORPORATE_NUMBER_INVALID'],
+      'twelve digits': [{ profileData: { corporateNumber: '700001205000' } }, 'CORPORATE_NUMBER_INVALID'],
+    };
+    for (const [name, [change, code]] of Object.entries(refused)) {
+      const res = await call('POST', '/api/auth/register', { ...record, email: 'someone@example.jp', ...change });
+      assert.deepEqual([res.status, res.body.code], [400, code], name);
+    }
     for (const [name, change] of Object.entries(invalid)) {
       const res = await call('POST', '/api/auth/register', { ...record, email: 'someone@example.jp', ...change });
       assert.equal(res.status, 400, name);
@@ -490,7 +517,7 @@ describe('request log, scripting and reset', () => {
   it('keeps passwords and refresh tokens out of the request log', async () => {
     const session = await signIn();
     const rotated = (await refresh(session.refreshToken)).body;
-    await call('POST', '/api/auth/register', { email: 'log@example.jp', password: 'register-secret-9', fullName: 'Log', role: 'driver' });
+    await call('POST', '/api/auth/register', { email: 'log@example.jp', password: 'register-secret-9', fullName: 'Log', role: 'driver', consents: CONSENTS });
     await call('POST', '/api/auth/logout', { refreshToken: rotated.refreshToken });
     const log = JSON.stringify(dev.requests);
     for (const secret of [PASSWORD, 'register-secret-9', session.refreshToken, rotated.refreshToken]) assert.ok(!log.includes(secret), secret);
@@ -505,7 +532,7 @@ describe('request log, scripting and reset', () => {
     try {
       const reg = await fetch(`${url}/api/auth/register`, {
         method: 'POST',
-        body: JSON.stringify({ email: 'disk@example.jp', password: 'on-disk-secret-1', fullName: 'Disk', role: 'driver' }),
+        body: JSON.stringify({ email: 'disk@example.jp', password: 'on-disk-secret-1', fullName: 'Disk', role: 'driver', consents: CONSENTS }),
       });
       const { refreshToken } = await reg.json();
       const rotated = await (await fetch(`${url}/api/auth/refresh`, { method: 'POST', body: JSON.stringify({ refreshToken }) })).json();
@@ -530,7 +557,7 @@ describe('request log, scripting and reset', () => {
 
   it('puts accounts, sessions, lifetimes and counters back on reset', async () => {
     await admin('PUT', '/auth', { accessTtlSeconds: 5 });
-    const created = await call('POST', '/api/auth/register', { email: 'temp@example.jp', password: 'temporary-pass-1', role: 'driver' });
+    const created = await call('POST', '/api/auth/register', { email: 'temp@example.jp', password: 'temporary-pass-1', role: 'driver', consents: CONSENTS });
     const session = await signIn();
     await admin('POST', '/reset');
     const stats = (await admin('GET', '/auth/stats')).body;

@@ -20,6 +20,15 @@ const COMPANY_TYPES = new Set(['logistics', 'driving_school', 'auto_service', 't
 const EMAIL = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;
 const TTL_LIMIT_SECONDS = 400 * 24 * 60 * 60;
 
+/** A Japanese corporate number: 13 digits whose first is the check digit of the other twelve. */
+export function isCorporateNumber(value) {
+  const digits = String(value).normalize('NFKC').replace(/[\s\-ー−‐‒–—―]/g, '').replace(/^T/i, '');
+  if (!/^[0-9]{13}$/.test(digits) || /^.0{12}$/.test(digits)) return false;
+  let sum = 0;
+  for (let n = 1; n <= 12; n += 1) sum += Number(digits[13 - n]) * (n % 2 === 1 ? 1 : 2);
+  return Number(digits[0]) === 9 - (sum % 9);
+}
+
 const sha256 = (text) => createHash('sha256').update(text).digest('hex');
 const isRecord = (value) => value !== null && typeof value === 'object' && !Array.isArray(value);
 const text = (value, limit) => (typeof value === 'string' ? value.trim().slice(0, limit) : '');
@@ -163,10 +172,20 @@ export function createAuth({ store, jwtSecret, now = Date.now, codes = null, acc
     if (companyType !== null && !COMPANY_TYPES.has(companyType)) problems.push('companyType');
     if (problems.length) fail(400, 'VALIDATION_ERROR', `Invalid registration: ${problems.join(', ')}.`, { fields: problems });
     if (db.userByEmail(email)) fail(409, 'EMAIL_EXISTS', 'An account with this email already exists.');
+    // Consent counts only as the explicit true of both required boxes.
+    const consents = isRecord(body.consents) ? body.consents : {};
+    if (consents.terms !== true || consents.privacy !== true) fail(400, 'CONSENT_REQUIRED', 'The Terms of Service and Privacy Policy must be accepted.');
+    const corporateNumber = [profile.corporateNumber, body.agencyProfile?.corpNumber].find((value) => typeof value === 'string' && value.trim());
+    if (corporateNumber !== undefined && !isCorporateNumber(corporateNumber)) fail(400, 'CORPORATE_NUMBER_INVALID', 'Invalid corporate number.');
+    // Whether the address was proven is the code check's word, never the client's: the token is
+    // taken (one use) here and the verification flags the client sent are dropped.
+    const emailVerified = typeof body.verificationToken === 'string' && codes?.takeVerificationToken(body.verificationToken, email) === true;
 
     const fullName = text(body.fullName, 120) || text(profile.fullName, 120) || 'Tenvo User';
     const companyName = role === 'driver' ? '' : text(body.companyName, 120) || text(profile.companyName, 120) || fullName;
-    const { password: _ignored, ...profileData } = profile;
+    const { password: _ignored, isEmailVerified: _v, emailVerified: _e, registryChecked: _r, isContractVerified: _c, verifiedByAdmin: _a, ...claimed } = profile;
+    const profileData = { ...claimed, isEmailVerified: emailVerified, registryChecked: false, isContractVerified: false };
+    if (typeof corporateNumber === 'string') profileData.checkDigitValid = true;
     const user = {
       id: `usr_${randomBytes(10).toString('hex')}`,
       email,
@@ -176,8 +195,9 @@ export function createAuth({ store, jwtSecret, now = Date.now, codes = null, acc
       phone: text(body.phone, 40),
       avatar: [body.avatar, profile.avatar].find((value) => typeof value === 'string') ?? '',
       profileData: { ...profileData, fullName, email, ...(companyName ? { companyName } : {}), ...(companyType ? { companyType } : {}) },
-      ...(role === 'agency' && isRecord(body.agencyProfile) ? { agencyProfile: body.agencyProfile } : {}),
-      ...(isRecord(body.consents) ? { consents: body.consents } : {}),
+      ...(role === 'agency' && isRecord(body.agencyProfile) ? { agencyProfile: { ...body.agencyProfile, verifiedByAdmin: false } } : {}),
+      consents: { terms: true, privacy: true, labor: consents.labor === true, visa: consents.visa === true, marketing: consents.marketing === true, version: text(consents.version, 20), at: iso() },
+      isEmailVerified: emailVerified,
       verification: { status: 'none', eligible: role !== 'driver', missing: [], requestedAt: null },
       deletion: null,
       createdAt: iso(),

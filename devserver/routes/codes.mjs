@@ -217,6 +217,8 @@ export function createCodes({ store, now = Date.now }) {
       if (method === 'POST' && path === '/me/delete-request/cancel') return cancelDeletion(ctx, req);
       return null;
     },
+    /** Whether a verification token from the code check is live for the address; it is used up. */
+    takeVerificationToken: (token, email) => typeof token === 'string' && token.length > 0 && token.length <= 200 && takeToken(token, addressOf(email)),
     /** The code last sent to an address while it is live (admin API only), or null. */
     lastCode(email) {
       const entry = codes.get(addressOf(email));

@@ -25,6 +25,10 @@ export interface OtpCodeInputProps {
   readonly sendingDomain: string;
   readonly clock?: CountdownClock;
   readonly id?: string;
+  /** A code sent before a reload: its session and when a new one may be asked for. */
+  readonly resume?: { readonly sessionId: string | null; readonly resendAvailableAt: number };
+  /** A code went out: the form keeps its session and resend time. */
+  readonly onSent?: (sent: { sessionId: string | null; resendAvailableAt: number }) => void;
 }
 
 type Notice =
@@ -37,9 +41,9 @@ export function OtpCodeInput(props: OtpCodeInputProps) {
   const { email, lang, service, clock = pageClock, id = 'tenvo-otp-code' } = props;
   useMessagesArrival();
   const [code, setCode] = useState('');
-  const [cooldownEndsAt, setCooldownEndsAt] = useState(0);
-  const [sessionId, setSessionId] = useState<string | null>(null);
-  const [sent, setSent] = useState(false);
+  const [cooldownEndsAt, setCooldownEndsAt] = useState(props.resume?.resendAvailableAt ?? 0);
+  const [sessionId, setSessionId] = useState<string | null>(props.resume?.sessionId ?? null);
+  const [sent, setSent] = useState(props.resume !== undefined);
   const [busy, setBusy] = useState<'send' | 'verify' | null>(null);
   const [notice, setNotice] = useState<Notice | null>(null);
   const [verifiedFor, setVerifiedFor] = useState<string | null>(null);
@@ -77,6 +81,7 @@ export function OtpCodeInput(props: OtpCodeInputProps) {
     if (result.success) {
       setSent(true);
       setSessionId(result.sessionId ?? null);
+      props.onSent?.({ sessionId: result.sessionId ?? null, resendAvailableAt: result.cooldownSeconds > 0 ? clock.now() + result.cooldownSeconds * 1000 : 0 });
       setNotice({ tone: result.delayed ? 'info' : 'success', result, fallback: 'otpSentSuccess' });
     } else {
       setNotice({ tone: 'error', result, fallback: 'otpSendFailed' });

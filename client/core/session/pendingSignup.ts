@@ -58,14 +58,15 @@ export function loadPendingSignup(local: SafeStorage, now: number): PendingSignu
   if (!raw) return null;
   try {
     const value = JSON.parse(raw) as unknown;
-    if (!isRecord(value)) return null;
-    const savedAt = typeof value.savedAt === 'number' ? value.savedAt : 0;
-    if (!(now - savedAt <= PENDING_SIGNUP_TTL_MS)) {
+    const savedAt = isRecord(value) && typeof value.savedAt === 'number' ? value.savedAt : 0;
+    // A record without an address or a time, or older than its life, holds personal data for nothing.
+    if (!isRecord(value) || !str(value.email).trim() || !(now - savedAt <= PENDING_SIGNUP_TTL_MS)) {
       local.remove(STORAGE_KEYS.PENDING_SIGNUP);
       return null;
     }
     return { ...normalizePendingSignup(value, savedAt), savedAt };
   } catch {
+    local.remove(STORAGE_KEYS.PENDING_SIGNUP);
     return null;
   }
 }

@@ -62,6 +62,7 @@ export const STORAGE_KEY_INVENTORY: readonly StorageKeyEntry[] = [
   kept(STORAGE_KEYS.SAVED_ACCOUNT_TOKENS, 'session', 'local', 'keyring record of the saved accounts'),
   kept('tenvo_saved_accounts', 'session', 'local', 'the quick-switch list of older builds, read for compatibility only'),
   kept(STORAGE_KEYS.PENDING_SIGNUP, 'onboarding', 'local', 'a registration in progress, expires after 30 minutes'),
+  kept('tenvo_signup_draft_v1', 'onboarding', 'session', 'the registration form for this tab, never the password; removed on completion or start over'),
   kept(STORAGE_KEYS.BIOMETRIC_PROMPT_DISMISSED, 'session', 'local', 'the user declined the lock offer on this device'),
   kept(STORAGE_KEYS.VIEW_AS, 'administrator view', 'session', 'per tab, ended by the view itself'),
   kept(STORAGE_KEYS.WAS_VIEW_AS_TAB, 'administrator view', 'session', 'marks the tab for its whole life'),
@@ -139,7 +140,6 @@ export const STORAGE_KEY_INVENTORY: readonly StorageKeyEntry[] = [
   ...purged('profile', 'local', ['tenvo_avatar', 'tenvo_driver_profile', 'tenvo_user_vehicle', 'tenvo_resume_draft']),
   entry('tenvo_user_vehicles', 'profile', 'local', ['purged', 'scoped']),
   ...later('profile', 'local', ['tenvo_vpic_cache', 'tenvo_vpic_cache_v1_', 'tenvo_vpic_cache_v2_', 'tenvo_vpic_cache_v3_']),
-  ...later('onboarding', 'local', ['tenvo_signup_draft_v1']),
 
   // Notifications and push.
   ...purged('notifications', 'local', ['tenvo_notification_prefs_v1', 'tenvo_push_prefs_v1', 'tenvo_device_token_v1', STORAGE_KEYS.DEVICE_PUSH_TOKEN, 'tenvo_broadcast_read', 'tenvo_broadcast_dismissed', 'tenvo_broadcast_read_v1', 'tenvo_broadcast_dismissed_v1', 'tenvo_dev_support_tickets']),
