@@ -29,7 +29,8 @@
 //   GET|PUT /__admin/listings, POST|PATCH|DELETE /__admin/listings/:kind[/:id]   the job and school
 //          listings and how the list answers behave (routes/listings.mjs)
 // Workshops and their inquiries: /api/services (routes/services.mjs).
-// The map's places and shares: routes/mapApi.mjs; the map services under /svc/: routes/tiles.mjs.
+// The map's places and shares: routes/mapApi.mjs; the map services under /svc/: routes/tiles.mjs;
+// the geocoders and the weather service: routes/geo.mjs.
 // Request bodies in the log have their password, token and one-time code values blanked.
 import { randomBytes } from 'node:crypto';
 import { createServer as createHttpServer } from 'node:http';
@@ -46,6 +47,7 @@ import { createMapApi } from './routes/mapApi.mjs';
 import { handlePostal, resetPostal } from './routes/postal.mjs';
 import { handleTiles } from './routes/tiles.mjs';
 import { handleOverpass } from './routes/overpass.mjs';
+import { handleGeo } from './routes/geo.mjs';
 import { createUpdates } from './routes/updates.mjs';
 import { createScripts, readRule } from './scripting.mjs';
 import { DEFAULT_DEMO_PASSWORD, readSettings } from './settings.mjs';
@@ -420,6 +422,7 @@ export function createDevServer({
       if (handlePostal(req, res, url)) return;
       if (handleTiles(req, res, url)) return;
       if (await handleOverpass(req, res, url)) return;
+      if (handleGeo(req, res, url)) return;
       if (url.pathname.startsWith('/svc/')) return sendJson(res, 404, { error: 'Not found' });
 
       const file = (await resolveStatic(staticRoots, url.pathname)) ?? (url.pathname === '/version.json' ? null : await findStatic(staticRoots, '/index.html'));
