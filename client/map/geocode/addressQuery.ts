@@ -74,12 +74,15 @@ const patternOf = (name: string) => {
 };
 
 function kanjiQueryOf(text: string, aliases: AliasTable): string {
+  // A whole text that is a known spelling (a kana reading such as しんじゅく) is that place.
+  const whole = aliases.find(([a]) => a === text.trim().toLowerCase());
+  if (whole) return whole[1];
   const spaceBeforeDigit = new RegExp(`(?<=[${JP}])\\s+(?=\\d)|(?<=\\d)\\s+(?=[${JP}])`, 'gu');
   if (!/[\p{Script=Latin}\p{Script=Cyrillic}\p{Script=Devanagari}]{3,}/u.test(text)) return text.replace(spaceBeforeDigit, '');
   let out = text.toLowerCase();
   const table = [...ROMAJI_PLACES, ...aliases.map(([a, k]) => [a.toLowerCase(), k] as const)].sort((a, b) => b[0].length - a[0].length);
   for (const [name, kanji] of table) {
-    if (!out.includes(name.split('-')[0])) continue;
+    if (!out.includes(name.split('-')[0] ?? name)) continue;
     out = out.replace(patternOf(name), kanji);
   }
   return out

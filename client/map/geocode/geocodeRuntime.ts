@@ -1,0 +1,57 @@
+// The place search and the weather wired to this window: the configured service hosts, requests
+// with their time-outs, the postal look-up and the spellings of place names (loaded with the
+// places data the first time a search needs them).
+import { buildConfig } from '../../core/buildConfig';
+import { createPostalLookup, loadPlaces, PREFECTURES, toCyrillic, toDevanagari } from '../../jobs';
+import type { AliasTable } from './addressQuery';
+import { createReverseCache, type GeocodeDeps, type PlaceResult } from './placeSearch';
+import { buildSpellings } from './placeSpellings';
+
+const host = (name: string) => (buildConfig.services[name] ?? '').replace(/\/+$/, '');
+
+/** GET a JSON answer; rejects on a failed status, a time-out or the caller's cancellation. */
+export function getJson(url: string, timeoutMs: number, signal: AbortSignal): Promise<unknown> {
+  const controller = new AbortController();
+  const stop = () => controller.abort();
+  if (signal.aborted) stop();
+  signal.addEventListener('abort', stop, { once: true });
+  const timer = window.setTimeout(stop, timeoutMs);
+  return window
+    .fetch(url, { headers: { Accept: 'application/json' }, signal: controller.signal })
+    .then((response) => {
+      if (!response.ok) throw new Error(`${response.status}`);
+      return response.json() as Promise<unknown>;
+    })
+    .finally(() => {
+      window.clearTimeout(timer);
+      signal.removeEventListener('abort', stop);
+    });
+}
+
+const postal = createPostalLookup({
+  fetch: (url, init) => window.fetch(url, init),
+  primaryOrigin: buildConfig.services.postalPrimary ?? '',
+  secondaryOrigin: buildConfig.services.postalSecondary ?? '',
+});
+
+let spellings: Promise<AliasTable> | null = null;
+export const placeSpellings = (): Promise<AliasTable> =>
+  (spellings ??= loadPlaces()
+    .then(({ PLACE_DATA }) => buildSpellings({ ...PLACE_DATA, prefectures: PREFECTURES, toCyrillic, toDevanagari }))
+    .catch(() => ((spellings = null), [])));
+
+export const GEOCODE_HOSTS = { photon: host('photon'), gsi: host('gsiAddressSearch'), nominatim: host('nominatim') };
+export const WEATHER_BASE = host('weather');
+
+/** The reverse-geocode answers of this page (80 points). */
+export const reverseCache = createReverseCache(80);
+
+export async function geocodeDeps(savedPlaces: () => readonly PlaceResult[]): Promise<GeocodeDeps> {
+  return {
+    hosts: GEOCODE_HOSTS,
+    getJson,
+    lookupPostal: (code, signal) => postal(code, signal),
+    savedPlaces,
+    aliases: await placeSpellings(),
+  };
+}
