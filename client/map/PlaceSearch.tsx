@@ -78,10 +78,10 @@ export function PlaceSearch(props: {
   const locals = useMemo(() => (trimmed.length >= 1 ? props.localMatches(trimmed).slice(0, 4) : []), [trimmed, props.localMatches]);
   const found = status.kind === 'done' ? status.results : [];
   const showRecent = focused && trimmed.length < 2 && recent.length > 0;
-  const rows: Array<{ key: string; label: string; detail: string; badge?: string; point: LatLng; choose: () => void }> = [
+  const rows: Array<{ key: string; label: string; detail: string; badge?: string; source?: string; point: LatLng; choose: () => void }> = [
     ...(showRecent ? recent : []).map((place) => ({ key: `recent-${place.id}`, label: place.name, detail: place.address, point: place, choose: () => choose(place) })),
     ...(trimmed ? locals : []).map((m) => ({ key: `local-${m.key}`, label: m.label, detail: m.detail, point: m.point, choose: () => (m.choose(), setQuery('')) })),
-    ...found.map((place) => ({ key: place.id, label: place.name, detail: place.address, badge: text(precisionLabel(place.precision)), point: place, choose: () => choose(place) })),
+    ...found.map((place) => ({ key: place.id, label: place.name, detail: place.address, badge: text(precisionLabel(place.precision)), source: place.source, point: place, choose: () => choose(place) })),
   ];
 
   function choose(place: PlaceResult) {
@@ -144,7 +144,7 @@ export function PlaceSearch(props: {
           {trimmed.length === 1 && locals.length === 0 && !showRecent && <li class="tenvo-map-results__empty">{text('noResults')}</li>}
           {rows.map((row, index) => (
             <li key={row.key} id={`tenvo-map-result-${index}`} role="option" aria-selected={index === active}>
-              <button type="button" class={index === active ? 'is-active' : ''} onMouseDown={(e) => e.preventDefault()} onClick={row.choose}>
+              <button type="button" class={index === active ? 'is-active' : ''} data-source={row.source} data-point={`${row.point.lat.toFixed(4)},${row.point.lng.toFixed(4)}`} onMouseDown={(e) => e.preventDefault()} onClick={row.choose}>
                 <span>{row.label}</span>
                 {row.detail && <small>{row.detail}</small>}
                 <small class="tenvo-map-results__meta">

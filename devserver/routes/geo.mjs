@@ -49,7 +49,7 @@ function loadPlaces() {
         const romaji = data.stationRomaji[stem] ?? '';
         const reading = data.stationReadings[stem] ?? '';
         const pref = nearestPrefecture(station.lat, station.lng);
-        list.push({ name: station.name, keys: [stem, station.name, romaji, reading].filter(Boolean), lat: station.lat, lng: station.lng, kind: 'station', osmKey: 'railway', state: pref.ja, title: `${pref.ja}${station.name}` });
+        list.push({ name: station.name, keys: [stem, station.name, romaji, reading].filter(Boolean), lat: station.lat, lng: station.lng, kind: 'station', osmKey: 'railway', state: pref.ja, title: station.name });
       }
     }
   }

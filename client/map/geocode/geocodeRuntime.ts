@@ -2,9 +2,8 @@
 // with their time-outs, the postal look-up and the spellings of place names (loaded with the
 // places data the first time a search needs them).
 import { buildConfig } from '../../core/buildConfig';
-import { createPostalLookup, loadPlaces, PREFECTURES, toCyrillic, toDevanagari } from '../../jobs';
 import type { AliasTable } from './addressQuery';
-import { createReverseCache, type GeocodeDeps, type PlaceResult } from './placeSearch';
+import { createReverseCache, type GeocodeDeps, type PlaceResult, type PostalAnswer } from './placeSearch';
 import { buildSpellings } from './placeSpellings';
 
 const host = (name: string) => (buildConfig.services[name] ?? '').replace(/\/+$/, '');
@@ -28,16 +27,18 @@ export function getJson(url: string, timeoutMs: number, signal: AbortSignal): Pr
     });
 }
 
-const postal = createPostalLookup({
-  fetch: (url, init) => window.fetch(url, init),
-  primaryOrigin: buildConfig.services.postalPrimary ?? '',
-  secondaryOrigin: buildConfig.services.postalSecondary ?? '',
-});
+// The places subsystem arrives with the first search, not with the map.
+const jobs = () => import('../../jobs');
+let postal: Promise<(code: string, signal: AbortSignal) => Promise<PostalAnswer>> | null = null;
+const postalLookup = () =>
+  (postal ??= jobs().then(({ createPostalLookup }) =>
+    createPostalLookup({ fetch: (url, init) => window.fetch(url, init), primaryOrigin: buildConfig.services.postalPrimary ?? '', secondaryOrigin: buildConfig.services.postalSecondary ?? '' }),
+  ));
 
 let spellings: Promise<AliasTable> | null = null;
 export const placeSpellings = (): Promise<AliasTable> =>
-  (spellings ??= loadPlaces()
-    .then(({ PLACE_DATA }) => buildSpellings({ ...PLACE_DATA, prefectures: PREFECTURES, toCyrillic, toDevanagari }))
+  (spellings ??= jobs()
+    .then(async ({ loadPlaces, PREFECTURES, toCyrillic, toDevanagari }) => buildSpellings({ ...(await loadPlaces()).PLACE_DATA, prefectures: PREFECTURES, toCyrillic, toDevanagari }))
     .catch(() => ((spellings = null), [])));
 
 export const GEOCODE_HOSTS = { photon: host('photon'), gsi: host('gsiAddressSearch'), nominatim: host('nominatim') };
@@ -50,7 +51,7 @@ export async function geocodeDeps(savedPlaces: () => readonly PlaceResult[]): Pr
   return {
     hosts: GEOCODE_HOSTS,
     getJson,
-    lookupPostal: (code, signal) => postal(code, signal),
+    lookupPostal: async (code, signal) => (await postalLookup())(code, signal),
     savedPlaces,
     aliases: await placeSpellings(),
   };
