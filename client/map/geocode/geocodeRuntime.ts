@@ -5,27 +5,11 @@ import { buildConfig } from '../../core/buildConfig';
 import type { AliasTable } from './addressQuery';
 import { createReverseCache, type GeocodeDeps, type PlaceResult, type PostalAnswer } from './placeSearch';
 import { buildSpellings } from './placeSpellings';
+import { getJson } from '../fetchJson';
+
+export { getJson };
 
 const host = (name: string) => (buildConfig.services[name] ?? '').replace(/\/+$/, '');
-
-/** GET a JSON answer; rejects on a failed status, a time-out or the caller's cancellation. */
-export function getJson(url: string, timeoutMs: number, signal: AbortSignal): Promise<unknown> {
-  const controller = new AbortController();
-  const stop = () => controller.abort();
-  if (signal.aborted) stop();
-  signal.addEventListener('abort', stop, { once: true });
-  const timer = window.setTimeout(stop, timeoutMs);
-  return window
-    .fetch(url, { headers: { Accept: 'application/json' }, signal: controller.signal })
-    .then((response) => {
-      if (!response.ok) throw new Error(`${response.status}`);
-      return response.json() as Promise<unknown>;
-    })
-    .finally(() => {
-      window.clearTimeout(timer);
-      signal.removeEventListener('abort', stop);
-    });
-}
 
 // The places subsystem arrives with the first search, not with the map.
 const jobs = () => import('../../jobs');

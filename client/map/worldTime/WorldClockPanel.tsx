@@ -11,6 +11,7 @@ import { getHub, WORLD_HUBS, type WorldHub } from './hubs';
 import { worldTimeMessages as messages } from './messages';
 import { climateFallback, fetchWeather, WEATHER_REFRESH_MS, WEATHER_TIMEOUT_MS, type WeatherEntry, type WeatherIcon } from './weather';
 import { MAX_SELECTED, mergeWeather, readSelectedHubs, readWeatherCache, writeSelectedHubs, writeWeatherCache } from './worldClockSettings';
+import { getJson } from '../fetchJson';
 import './worldClock.css';
 
 type Key = Parameters<typeof messages.text>[1];
@@ -27,16 +28,6 @@ function useNow(periodMs: number): Date {
     return () => (window.clearInterval(timer), document.removeEventListener('visibilitychange', onVisible));
   }, [periodMs]);
   return now;
-}
-
-function getJson(url: string, timeoutMs: number, signal: AbortSignal): Promise<unknown> {
-  const controller = new AbortController();
-  const timer = window.setTimeout(() => controller.abort(), timeoutMs);
-  signal.addEventListener('abort', () => controller.abort(), { once: true });
-  return window
-    .fetch(url, { headers: { Accept: 'application/json' }, signal: controller.signal })
-    .then((r) => (r.ok ? (r.json() as Promise<unknown>) : Promise.reject(new Error(String(r.status)))))
-    .finally(() => window.clearTimeout(timer));
 }
 
 /** Weather for Japan and the chosen hubs: estimate, then stored, then fresh answers. */
