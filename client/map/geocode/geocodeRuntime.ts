@@ -1,4 +1,4 @@
-// The place search and the weather wired to this window: the configured service hosts, requests
+// The place search wired to this window: the configured geocoder hosts, requests
 // with their time-outs, the postal look-up and the spellings of place names (loaded with the
 // places data the first time a search needs them).
 import { buildConfig } from '../../core/buildConfig';
@@ -26,7 +26,6 @@ export const placeSpellings = (): Promise<AliasTable> =>
     .catch(() => ((spellings = null), [])));
 
 export const GEOCODE_HOSTS = { photon: host('photon'), gsi: host('gsiAddressSearch'), nominatim: host('nominatim') };
-export const WEATHER_BASE = host('weather');
 
 /** The reverse-geocode answers of this page (80 points). */
 export const reverseCache = createReverseCache(80);
