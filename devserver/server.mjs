@@ -31,7 +31,8 @@
 // Workshops and their inquiries: /api/services (routes/services.mjs).
 // Study progress documents: /api/kanji-sync (routes/kanjiSync.mjs).
 // The corporate registry's search and look-up: /api/corporate-search, /api/corporate-lookup (routes/corporate.mjs).
-// The map's places and shares: routes/mapApi.mjs; the map services under /svc/: routes/tiles.mjs.
+// The map's places and shares: routes/mapApi.mjs; the map services under /svc/: routes/tiles.mjs;
+// the geocoders and the weather service: routes/geo.mjs.
 // Request bodies in the log have their password, token and one-time code values blanked.
 import { randomBytes } from 'node:crypto';
 import { createServer as createHttpServer } from 'node:http';
@@ -49,6 +50,7 @@ import { createMapApi } from './routes/mapApi.mjs';
 import { handlePostal, resetPostal } from './routes/postal.mjs';
 import { handleTiles } from './routes/tiles.mjs';
 import { handleOverpass } from './routes/overpass.mjs';
+import { handleGeo } from './routes/geo.mjs';
 import { createUpdates } from './routes/updates.mjs';
 import { createKanjiSync } from './routes/kanjiSync.mjs';
 import { createScripts, readRule } from './scripting.mjs';
@@ -429,6 +431,7 @@ export function createDevServer({
       if (handlePostal(req, res, url)) return;
       if (handleTiles(req, res, url)) return;
       if (await handleOverpass(req, res, url)) return;
+      if (handleGeo(req, res, url)) return;
       if (url.pathname.startsWith('/svc/')) return sendJson(res, 404, { error: 'Not found' });
 
       const file = (await resolveStatic(staticRoots, url.pathname)) ?? (url.pathname === '/version.json' ? null : await findStatic(staticRoots, '/index.html'));

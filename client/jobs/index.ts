@@ -10,3 +10,8 @@ export { cityOptions, type CityOption } from './search/pickerOptions';
 export { FEED_PREFECTURES } from './japanRegions';
 export { localizeCity, localizePrefecture, localizeStation } from './localizeJapanLocation';
 export { createPostalLookup, type PostalResult } from './postalCode';
+// Place names in every script, for the map's place search.
+export { loadPlaces } from './places';
+export { PREFECTURES } from './japanRegions';
+export { toCyrillic } from './toCyrillic';
+export { toDevanagari } from './toDevanagari';

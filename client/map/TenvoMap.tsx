@@ -20,6 +20,10 @@ import { ShareDialog, type ShareSubject } from './ShareDialog';
 import { TripRecorder } from './TripRecorder';
 import { OfflineRegions } from './OfflineRegions';
 import { RouteMemoPanel } from './RouteMemoPanel';
+import { PlaceSearch, needsRefine, precisionLabel, type LocalMatch } from './PlaceSearch';
+import { getJson, GEOCODE_HOSTS, reverseCache } from './geocode/geocodeRuntime';
+import { reverseGeocode, type PlaceResult } from './geocode/placeSearch';
+import type { Precision } from './geocode/addressQuery';
 import './tenvoMap.css';
 
 type LoadState = 'loading' | 'ready' | 'error';
@@ -32,7 +36,10 @@ async function japaneseFontReady(timeoutMs = 1500): Promise<void> {
   await Promise.race([fonts.load("24px 'Tenvo Japanese'", '東京駅').catch(() => undefined), new Promise((resolve) => setTimeout(resolve, timeoutMs))]);
 }
 const PLACEHOLDER = 'placeholder';
-type Selection = { readonly kind: 'pin'; readonly pin: MapEntityPin } | { readonly kind: 'place'; readonly place: MapPlace } | { readonly kind: 'point'; readonly point: LatLng; readonly name: string };
+type Selection =
+  | { readonly kind: 'pin'; readonly pin: MapEntityPin }
+  | { readonly kind: 'place'; readonly place: MapPlace }
+  | { readonly kind: 'point'; readonly point: LatLng; readonly name: string; readonly address?: string; readonly precision?: Precision };
 
 const LAYER_LABEL = { vector3d: 'layerVector3d', pale: 'layerPale', detail: 'layerDetail', satellite: 'layerSat' } as const;
 
@@ -69,7 +76,6 @@ export default function TenvoMap({ params, onClose }: OverlayProps<MapOpenParams
   const [mount, setMount] = useState(0);
   const [layersOpen, setLayersOpen] = useState(false);
   const [attribOpen, setAttribOpen] = useState(false);
-  const [query, setQuery] = useState('');
   const [selection, setSelection] = useState<Selection | null>(null);
   const [store, setStore] = useState<MapStore | null>(null);
   const [places, setPlaces] = useState<MapPlace[]>([]);
@@ -157,6 +163,7 @@ export default function TenvoMap({ params, onClose }: OverlayProps<MapOpenParams
             setLoad('ready');
             setRenderedStyle(styleSourceRef.current);
           },
+          onTap: (point) => onTapRef.current(point),
           onMove: (point) => {
             centre.current = point;
             writeLastPosition(localStore, point);
@@ -271,17 +278,49 @@ export default function TenvoMap({ params, onClose }: OverlayProps<MapOpenParams
     void syncMapPlaces().then(() => refreshPlaces(store));
   };
 
-  const matches = useMemo(() => {
-    const q = query.trim().toLowerCase();
-    if (!q) return [];
-    const fromPins = pins.filter((p) => `${p.name} ${p.subtitle} ${p.address}`.toLowerCase().includes(q)).map((pin) => ({ key: pin.id, label: pin.name, detail: pin.address, select: () => setSelection({ kind: 'pin', pin }) as void, point: pin as LatLng }));
-    const fromPlaces = places.filter((p) => `${p.name} ${p.address}`.toLowerCase().includes(q)).map((place) => ({ key: place.id, label: `${place.emoji} ${place.name}`, detail: place.address, select: () => setSelection({ kind: 'place', place }) as void, point: place as LatLng }));
-    return [...fromPlaces, ...fromPins].slice(0, 12);
-  }, [query, pins, places]);
+  const localMatches = useCallback(
+    (query: string): LocalMatch[] => {
+      const q = query.toLowerCase();
+      const fromPlaces = places.filter((p) => `${p.name} ${p.address}`.toLowerCase().includes(q)).map((place) => ({ key: place.id, label: `${place.emoji} ${place.name}`, detail: place.address, point: place as LatLng, choose: () => (setSelection({ kind: 'place', place }), view.current?.flyTo(place)) }));
+      const fromPins = pins.filter((p) => `${p.name} ${p.subtitle} ${p.address}`.toLowerCase().includes(q)).map((pin) => ({ key: pin.id, label: pin.name, detail: pin.address, point: pin as LatLng, choose: () => (setSelection({ kind: 'pin', pin }), view.current?.flyTo(pin)) }));
+      return [...fromPlaces, ...fromPins];
+    },
+    [places, pins],
+  );
+  const savedAsResults = useCallback(
+    (): PlaceResult[] => places.map((p) => ({ id: p.id, name: p.name, address: p.address, lat: p.lat, lng: p.lng, kind: 'saved', source: 'saved', precision: 'poi' })),
+    [places],
+  );
+  const chooseResult = useCallback((place: PlaceResult) => {
+    tapRun.current?.abort();
+    setSelection({ kind: 'point', point: place, name: place.name, address: place.address, precision: place.precision });
+    view.current?.flyTo(place);
+  }, []);
+
+  // A tap on the map names the point: at once as "Selected Point" with its coordinates, then by
+  // the reverse geocoders when they answer.
+  const tapRun = useRef<AbortController | null>(null);
+  const onTap = useCallback(
+    (point: LatLng) => {
+      tapRun.current?.abort();
+      const run = new AbortController();
+      tapRun.current = run;
+      const coordinates = `${point.lat.toFixed(5)}, ${point.lng.toFixed(5)}`;
+      setSelection({ kind: 'point', point, name: text('selectedPoint'), address: coordinates });
+      void reverseGeocode(point.lat, point.lng, lang, run.signal, { hosts: GEOCODE_HOSTS, getJson, cache: reverseCache })
+        .then((named) => {
+          if (named && !run.signal.aborted) setSelection({ kind: 'point', point, name: named.name, address: named.address || coordinates });
+        })
+        .catch(() => undefined);
+    },
+    [lang, text],
+  );
+  const onTapRef = useRef(onTap);
+  onTapRef.current = onTap;
 
   const selectedPoint: LatLng | null = selection ? (selection.kind === 'pin' ? selection.pin : selection.kind === 'place' ? selection.place : selection.point) : null;
   const selectedName = selection ? (selection.kind === 'pin' ? selection.pin.name : selection.kind === 'place' ? selection.place.name : selection.name) : '';
-  const selectedAddress = selection ? (selection.kind === 'pin' ? selection.pin.address : selection.kind === 'place' ? selection.place.address : '') : '';
+  const selectedAddress = selection ? (selection.kind === 'pin' ? selection.pin.address : selection.kind === 'place' ? selection.place.address : (selection.address ?? '')) : '';
   const from = userPoint ?? centre.current;
   const distanceKm = selectedPoint ? haversineMeters(from, selectedPoint) / 1000 : 0;
 
@@ -294,29 +333,9 @@ export default function TenvoMap({ params, onClose }: OverlayProps<MapOpenParams
         <button type="button" class="tenvo-map-back" aria-label={text('close')} onClick={onClose}>
           ←
         </button>
-        <input class="tenvo-map-search" type="search" value={query} placeholder={text('searchPlaceholder')} aria-label={text('searchPlaceholder')} onInput={(e) => setQuery((e.target as HTMLInputElement).value)} onKeyDown={(e) => e.key === 'Escape' && (e.stopPropagation(), setQuery(''))} />
+        <PlaceSearch text={text} userId={userId} from={() => userPoint ?? centre.current} localMatches={localMatches} savedPlaces={savedAsResults} onChoose={chooseResult} />
         {!online && <span class="tenvo-map-offline-badge">{text('offlineBadge')}</span>}
       </div>
-      {query.trim() !== '' && (
-        <ul class="tenvo-map-results" role="listbox" aria-label={text('searchPlaceholder')}>
-          {matches.length === 0 && <li class="tenvo-map-results__empty">{text('noResults')}</li>}
-          {matches.map((match) => (
-            <li key={match.key}>
-              <button
-                type="button"
-                onClick={() => {
-                  match.select();
-                  view.current?.flyTo(match.point);
-                  setQuery('');
-                }}
-              >
-                <span>{match.label}</span>
-                {match.detail && <small>{match.detail}</small>}
-              </button>
-            </li>
-          ))}
-        </ul>
-      )}
       {places.length > 0 && (
         <div class="tenvo-saved-places-chips" aria-label={text('savedPlaces')}>
           {places.map((place) => (
@@ -379,6 +398,12 @@ export default function TenvoMap({ params, onClose }: OverlayProps<MapOpenParams
             </button>
           </div>
           {selectedAddress && <p class="tenvo-map-sheet-addr">{selectedAddress}</p>}
+          {selection.kind === 'point' && selection.precision && (
+            <p class="tenvo-map-sheet-precision" data-precision={selection.precision}>
+              {text(precisionLabel(selection.precision))}
+              {needsRefine(selection.precision) && <small> · {text('refineHint')}</small>}
+            </p>
+          )}
           {selection.kind === 'pin' && selection.pin.badge && <p class="tenvo-map-sheet-badge">{selection.pin.badge}</p>}
           {selection.kind === 'place' && selection.place.rejectedAt ? <p class="tenvo-map-sheet-warning">{text('placeRejected')}</p> : null}
           <p class="tenvo-map-sheet-meta">

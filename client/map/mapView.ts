@@ -35,6 +35,8 @@ export interface MapViewOptions {
   /** The map finished drawing the current style with everything on it. */
   readonly onRendered: () => void;
   readonly onMove: (center: LatLng, zoom: number) => void;
+  /** A tap on the map away from the listing pins. */
+  readonly onTap?: (point: LatLng) => void;
 }
 
 export interface MapView {
@@ -135,6 +137,10 @@ export function createMapView(options: MapViewOptions): MapView {
   map.on('click', 'tenvo-pins-circle', (event) => {
     const id = event.features?.[0]?.properties?.id;
     if (typeof id === 'string') options.onPinSelect(id);
+  });
+  map.on('click', (event) => {
+    const onPin = map.getLayer('tenvo-pins-circle') ? map.queryRenderedFeatures(event.point, { layers: ['tenvo-pins-circle'] }).length > 0 : false;
+    if (!onPin) options.onTap?.({ lat: event.lngLat.lat, lng: event.lngLat.lng });
   });
   map.on('mouseenter', 'tenvo-pins-circle', () => (map.getCanvas().style.cursor = 'pointer'));
   map.on('mouseleave', 'tenvo-pins-circle', () => (map.getCanvas().style.cursor = ''));

@@ -7,6 +7,7 @@ import { localeTag } from '../../core/i18n/languages';
 import { useShell } from '../../core/navigation/shellContext';
 import { shellText } from '../shellMessages';
 import { CalendarNotesPanel } from '../../compliance';
+import { WorldClockPanel } from '../../map';
 
 export const CLOCK_REFRESH_MS = 20_000;
 
@@ -72,6 +73,7 @@ export default function DesktopSideWings({ scope, open = false, onClose }: { sco
         <p class="tenvo-wing__clock" data-testid="japan-clock">
           {part({ hour: '2-digit', minute: '2-digit', hourCycle: 'h23' })}
         </p>
+        <WorldClockPanel lang={lang} />
       </aside>
       <aside class="tenvo-wing tenvo-wing--right" aria-label={shellText(lang, role === 'guest' ? 'quickMemo' : 'subScheduleNotes')}>
         <h2 class="tenvo-wing__title">{shellText(lang, role === 'guest' ? 'quickMemo' : 'subScheduleNotes')}</h2>

@@ -157,7 +157,12 @@ export const STORAGE_KEY_INVENTORY: readonly StorageKeyEntry[] = [
   kept('tenvo_map_layer_3d_default_v1', 'map', 'local', 'device preference'),
   entry('tenvo_saved_route_memos_v1:', 'map', 'local', ['user-draft']),
   kept('tenvo_nav_vehicle_profile', 'map', 'local', 'device preference'),
-  ...later('map', 'local', ['tenvo_map_recent:', 'tenvo_selected_world_countries_v3', 'tenvo_world_countries_weather_v3', 'tenvo_wing3_world_clock_hubs_v1', 'tenvo_wing_cal_hero_style_v1', 'tenvo_wing_local_geo_v1']),
+  entry('tenvo_map_recent:', 'map', 'local', ['purged-user']),
+  kept('tenvo_selected_world_countries_v3', 'map', 'local', 'the world clocks shown are a preference of the device, shared by the map and the side panels'),
+  entry('tenvo_world_countries_weather_v3', 'map', 'local', ['transient']),
+  // Folded into tenvo_selected_world_countries_v3 on first read, then removed.
+  ...purged('map', 'local', ['tenvo_wing3_world_clock_hubs_v1']),
+  ...later('map', 'local', ['tenvo_wing_cal_hero_style_v1', 'tenvo_wing_local_geo_v1']),
 
   // Calls.
   ...later('calls', 'session', ['tenvo_active_meet_session_v1', 'tenvo_meet_peer_session_v1', 'tenvo_ice_cache_v1']),

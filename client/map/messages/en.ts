@@ -10,8 +10,8 @@ const en = {
   layerDetail: 'Detail',
   layerSat: 'Satellite',
   attribution: 'Map data sources',
-  searchPlaceholder: 'Search jobs, schools and saved places',
-  noResults: 'Nothing found',
+  searchPlaceholder: 'Search address, station, 〒 zip, place',
+  noResults: 'No results',
   offlineBadge: 'Offline map',
   savedPlaces: 'Saved places',
   away: '{{distance}} away',
@@ -76,6 +76,16 @@ const en = {
   importFailed: 'This file is not a route memo pack (or it is larger than 2 MB)',
   go: 'GO',
   openRouteMemo: 'Route memos',
+  searching: 'Searching…',
+  searchFailed: 'Search failed. Check your connection',
+  offlineMatches: 'Offline: matching saved places',
+  recent: 'Recent',
+  precisionBuilding: '🏠 Exact building',
+  precisionBlock: '🏘 Block level',
+  precisionPoi: '📍 Exact place',
+  precisionTown: '📍 Approx. area',
+  refineHint: 'Tap the map to pin the exact entrance',
+  selectedPoint: 'Selected Point',
 };
 
 export default en;

@@ -440,6 +440,14 @@ describe('application frame in Chromium', () => {
     } else {
       expect(await toggle.isVisible()).toBe(false);
       await wings.getByRole('heading', { name: 'Время в Японии' }).waitFor();
+      // World clocks: Japan's weather from the stand-in (not the month's estimate) and the chosen
+      // countries with their local time; Russian picks Moscow first.
+      const clocks = wings.getByTestId('world-clock');
+      await expect.poll(() => clocks.locator('[data-hub="japan"] .tenvo-wc-weather').getAttribute('data-estimate')).toBe('0');
+      const moscow = await clocks.getByTestId('world-clock-russia').textContent();
+      const expected = new Intl.DateTimeFormat('en-GB', { timeZone: 'Europe/Moscow', hour: '2-digit', minute: '2-digit', hourCycle: 'h23' }).format(new Date());
+      expect(moscow).toContain(expected);
+      expect(await clocks.locator('[data-hub="russia"]').textContent()).toContain('JST-6h');
     }
     // The memo field shows its whole hint.
     const hint = await wings.locator('input[type="text"]').evaluate((input: HTMLInputElement) => {

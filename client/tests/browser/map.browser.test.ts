@@ -29,6 +29,7 @@ describe('map dialog in Chromium', () => {
     script = await bundleTestPage('tests/browser/fixtures/mapPage.tsx', {
       __TENVO_BUILD_CONFIG__: JSON.stringify(config),
       __TENVO_BUILD_ID__: JSON.stringify('map-test'),
+      __TENVO_APP_VERSION__: JSON.stringify('0.0.0-map-test'),
       __TENVO_DEFAULT_API_ORIGIN__: JSON.stringify(config.apiOrigin),
       __TENVO_RELEASE_BUILD__: 'false',
     });
@@ -134,6 +135,37 @@ describe('map dialog in Chromium', () => {
     await page.locator('.tenvo-route-memo-go').first().click();
     await expect.poll(() => page.locator('.tenvo-map-sheet-title').textContent()).toMatch(/^A-1 /);
   });
+
+  it('finds the same place typed in English, Japanese and Russian, and names a tapped point', async () => {
+    const context = await newContext(false);
+    const page = await open(context, `${TEST_PATH}?lang=ru&jobs=1`);
+    const search = page.locator('.tenvo-map-search');
+    const firstFound = page.locator('.tenvo-map-results button[data-source]').first();
+    const found: Array<string | null> = [];
+    for (const text of ['Shinjuku', '新宿', 'Синдзюку']) {
+      await search.fill(text);
+      await firstFound.waitFor();
+      found.push(`${await firstFound.locator('span').textContent()} ${await firstFound.getAttribute('data-point')}`);
+    }
+    expect(found[0]).toMatch(/^新宿駅 35\.6\d+,139\.70\d+$/);
+    expect(new Set(found).size).toBe(1);
+    // Markup and a one-letter text never throw: nothing found, or not searched at all.
+    await search.fill('<img src=x onerror=alert(1)>');
+    await page.locator('.tenvo-map-results [data-status="done"]').waitFor();
+    await search.fill('a');
+    expect(await page.locator('.tenvo-map-results button[data-source]').count()).toBe(0);
+
+    await search.fill('Shinjuku');
+    await firstFound.click();
+    await expect.poll(() => page.locator('.tenvo-map-sheet-title').textContent()).toBe('新宿駅');
+    await expect.poll(() => attr(page, 'data-rendered'), { timeout: 30_000 }).toBe('1');
+    harness.dev.clearRequests();
+    const box = (await page.locator('.tenvo-map-canvas').boundingBox())!;
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 3);
+    await expect.poll(() => requested(harness, /^\/svc\/(nominatim|photon)\/reverse/)).toBeGreaterThan(0);
+    await expect.poll(() => page.locator('.tenvo-map-sheet-title').textContent()).not.toMatch(/^(Выбранная точка|)$/);
+    expect(await page.locator('.tenvo-map-sheet-addr').textContent()).toBeTruthy();
+  }, 90_000);
 
   it('records a short trip, saves it, shares it and opens the shared link', async () => {
     const context = await newContext(true);

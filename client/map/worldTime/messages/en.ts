@@ -1,0 +1,20 @@
+const en = {
+  worldClock: 'World clock',
+  chooseCountries: 'Countries shown',
+  sameAsJapan: 'Same time as Japan (0h difference)',
+  behindJapan: '{{span}} behind Japan (JST -{{short}})',
+  aheadOfJapan: '{{span}} ahead of Japan (JST +{{short}})',
+  spanHours: '{{h}} hours',
+  spanHoursMinutes: '{{h}}h {{m}}m',
+  condStorm: 'Thunderstorm',
+  condSnow: 'Snow',
+  condRain: 'Rain',
+  condWind: 'Windy',
+  condCloudSun: 'Partly Cloudy',
+  condSun: 'Clear',
+  weatherEstimate: 'Typical for the month (estimate)',
+  highLow: 'High {{high}}° · Low {{low}}°',
+  sunTimes: 'Sunrise {{sunrise}} · Sunset {{sunset}}',
+  inHours: '+{{h}}h',
+};
+export default en;
