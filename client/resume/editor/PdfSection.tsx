@@ -20,7 +20,7 @@ export function PdfSection({ api, saved, saveNow }: { api: EditorApi; saved: () 
     if (!failure) window.setTimeout(() => setNotice((current) => (current?.key === key ? null : current)), NOTICE_SHOWN_MS);
   };
 
-  const produce = async (deliver: (blob: Blob) => void) => {
+  const produce = async (deliver: (blob: Blob) => void | Promise<void>) => {
     if (busy) return;
     saveNow();
     setBusy('pdfPreparing');
@@ -29,8 +29,13 @@ export function PdfSection({ api, saved, saveNow }: { api: EditorApi; saved: () 
     setBusy(null);
     if (outcome.kind === 'unavailable') return show('pdfUnavailable', false);
     if (outcome.kind === 'failed') return show('pdfFailed', true);
-    deliver(outcome.blob);
+    await deliver(outcome.blob);
+    if (outcome.photoLeftOut) show('pdfPhotoLeftOut', false);
   };
+  const fileName = () => resumeFileName(api.record.fullName);
+  const shareFile = (blob: Blob) => new File([blob], fileName(), { type: 'application/pdf' });
+  // Only hosts with a share sheet that takes files offer sharing.
+  const canShare = typeof navigator.share === 'function' && typeof navigator.canShare === 'function' && navigator.canShare({ files: [shareFile(new Blob())] });
 
   return (
     <Section id="pdf" title={say('sectionPdf')}>
@@ -46,7 +51,7 @@ export function PdfSection({ api, saved, saveNow }: { api: EditorApi; saved: () 
           disabled={busy !== null}
           onClick={() =>
             void produce((blob) => {
-              downloadBlob(blob, resumeFileName(api.record.fullName));
+              downloadBlob(blob, fileName());
               show('pdfSaved', false);
             })
           }
@@ -58,10 +63,30 @@ export function PdfSection({ api, saved, saveNow }: { api: EditorApi; saved: () 
           class="tenvo-resume__button"
           data-action="pdf-open"
           disabled={busy !== null}
-          onClick={() => void produce((blob) => window.open(URL.createObjectURL(blob), '_blank', 'noopener'))}
+          onClick={() =>
+            void produce((blob) => {
+              window.open(URL.createObjectURL(blob), '_blank', 'noopener');
+            })
+          }
         >
           {say('pdfOpen')}
         </button>
+        {canShare && (
+          <button
+            type="button"
+            class="tenvo-resume__button"
+            data-action="pdf-share"
+            disabled={busy !== null}
+            onClick={() =>
+              void produce(async (blob) => {
+                // Closing the share sheet is no failure.
+                await navigator.share({ files: [shareFile(blob)] }).catch(() => {});
+              })
+            }
+          >
+            {say('pdfShare')}
+          </button>
+        )}
       </div>
       {busy && (
         <p class="tenvo-resume__note" role="status">

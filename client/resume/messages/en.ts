@@ -96,6 +96,8 @@ const en = {
   pdfSaved: '✅ Resume saved',
   pdfPreparing: 'Preparing PDF…',
   pdfLoadingFont: 'Loading font…',
+  pdfShare: 'Share',
+  pdfPhotoLeftOut: 'The photo could not be added to the PDF, so its box is left empty.',
   aiVoice: 'AI VOICE',
   aiVoiceUnavailable: 'Filling the resume by voice is not available yet.',
   saveSaving: 'Saving…',

@@ -99,6 +99,8 @@ export default {
   pdfSaved: '✅ 履歴書を保存しました',
   pdfPreparing: 'PDFを準備しています…',
   pdfLoadingFont: 'フォントを読み込んでいます…',
+  pdfShare: '共有',
+  pdfPhotoLeftOut: '写真をPDFに入れられなかったため、写真欄は空欄のままです。',
   aiVoice: 'AI音声入力',
   aiVoiceUnavailable: '音声での履歴書入力はまだご利用いただけません。',
   saveSaving: '保存しています…',

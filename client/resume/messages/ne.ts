@@ -99,6 +99,8 @@ export default {
   pdfSaved: '✅ बायोडाटा सुरक्षित भयो',
   pdfPreparing: 'PDF तयार हुँदैछ…',
   pdfLoadingFont: 'फन्ट लोड हुँदैछ…',
+  pdfShare: 'सेयर गर्नुहोस्',
+  pdfPhotoLeftOut: 'फोटो PDF मा थप्न सकिएन, त्यसैले फोटोको ठाउँ खाली छ।',
   aiVoice: 'AI आवाज',
   aiVoiceUnavailable: 'आवाजबाट बायोडाटा भर्ने सुविधा अझै उपलब्ध छैन।',
   saveSaving: 'सुरक्षित गर्दैछ…',

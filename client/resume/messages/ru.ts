@@ -99,6 +99,8 @@ export default {
   pdfSaved: '✅ Резюме сохранено',
   pdfPreparing: 'Готовим PDF…',
   pdfLoadingFont: 'Загружаем шрифт…',
+  pdfShare: 'Поделиться',
+  pdfPhotoLeftOut: 'Не удалось добавить фото в PDF, поэтому место для фото осталось пустым.',
   aiVoice: 'ИИ ГОЛОС',
   aiVoiceUnavailable: 'Заполнение резюме голосом пока недоступно.',
   saveSaving: 'Сохранение…',

@@ -99,6 +99,8 @@ export default {
   pdfSaved: '✅ Rezyume saqlandi',
   pdfPreparing: 'PDF tayyorlanmoqda…',
   pdfLoadingFont: 'Shrift yuklanmoqda…',
+  pdfShare: 'Ulashish',
+  pdfPhotoLeftOut: 'Rasmni PDF ga qo‘shib bo‘lmadi, shuning uchun rasm joyi bo‘sh qoldi.',
   aiVoice: 'AI OVOZ',
   aiVoiceUnavailable: 'Rezyumeni ovoz bilan to‘ldirish hali mavjud emas.',
   saveSaving: 'Saqlanmoqda…',

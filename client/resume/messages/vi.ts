@@ -99,6 +99,8 @@ export default {
   pdfSaved: '✅ Đã lưu sơ yếu lý lịch',
   pdfPreparing: 'Đang chuẩn bị PDF…',
   pdfLoadingFont: 'Đang tải phông chữ…',
+  pdfShare: 'Chia sẻ',
+  pdfPhotoLeftOut: 'Không thể thêm ảnh vào PDF nên ô ảnh được để trống.',
   aiVoice: 'GIỌNG NÓI AI',
   aiVoiceUnavailable: 'Chức năng điền sơ yếu lý lịch bằng giọng nói chưa có.',
   saveSaving: 'Đang lưu…',

@@ -99,6 +99,8 @@ export default {
   pdfSaved: '✅ 履历书已保存',
   pdfPreparing: '正在准备PDF…',
   pdfLoadingFont: '正在加载字体…',
+  pdfShare: '分享',
+  pdfPhotoLeftOut: '照片无法加入PDF，照片栏保持空白。',
   aiVoice: 'AI语音',
   aiVoiceUnavailable: '语音填写履历书功能暂不可用。',
   saveSaving: '保存中…',

@@ -69,6 +69,8 @@ const isWestern = (c: number): boolean => (c >= 0x00c0 && c <= 0x052f) || (c >= 
 // Marks and joiners belong to the character before them and keep its font.
 const followsPrevious = (c: number): boolean => (c >= 0x0300 && c <= 0x036f) || c === 0x200c || c === 0x200d || (c >= 0xfe00 && c <= 0xfe0f);
 const isSpace = (c: number): boolean => c === 0x20 || c === 0x0a || c === 0x3000;
+// Digits and ASCII punctuation read with the words around them, so they keep the run's font.
+const isNeutral = (c: number): boolean => c >= 0x21 && c <= 0x7e && !isWestern(c);
 
 function fontFor(c: number, coverage: FontCoverage): FontKey | null {
   if (isDevanagari(c) && coverage.deva.has(c)) return 'deva';
@@ -87,7 +89,7 @@ export function fontRuns(text: string, coverage: FontCoverage): FontRun[] {
     const c = char.codePointAt(0) ?? 0;
     const last = runs[runs.length - 1];
     // Marks, joiners and spaces stay with the run before them when its font has them.
-    if (last && (followsPrevious(c) || isSpace(c)) && (c === 0x0a || coverage[last.font].has(c) || followsPrevious(c))) {
+    if (last && (followsPrevious(c) || isSpace(c) || isNeutral(c)) && (c === 0x0a || coverage[last.font].has(c) || followsPrevious(c))) {
       last.text += char;
       continue;
     }

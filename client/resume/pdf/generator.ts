@@ -1,49 +1,11 @@
-// The resume PDF in the browser: loads the PDF writer and the fonts the first time (again after
-// a failure), fetches the photo when it may be embedded, and renders the one-page resume.
+// The resume PDF of the signed-in driver: the photo is fetched only from where it may come
+// (the API's media folder, with the session), then the page is drawn.
 import { buildConfig, isReleaseBuild } from '../../core/buildConfig';
 import { API_BASE, authorizedRequest } from '../../core/runtime';
 import type { ResumePdfGenerator } from '../pdfExport';
 import type { SavedResume } from '../record/saveResume';
-import { fontCharacters, type FontCoverage } from './fontRuns';
-import { imageKind, resolveSafeResumePhotoUrl, type PhotoContext } from './photoSource';
-import { FONT_FILES, fontFileNames, installFonts, renderResumePdf, resumeContent, type PdfWriter } from './renderResume';
-
-interface Ready {
-  readonly writer: PdfWriter;
-  readonly coverage: FontCoverage;
-}
-
-let ready: Promise<Ready> | null = null;
-
-async function fetchFont(name: string): Promise<Uint8Array> {
-  const response = await fetch(`/fonts/${name}`);
-  if (!response.ok) throw new Error(`Failed to fetch the font file ${name} (${response.status}).`);
-  return new Uint8Array(await response.arrayBuffer());
-}
-
-async function load(): Promise<Ready> {
-  const [module, fonts] = await Promise.all([
-    import('pdfmake/build/pdfmake'),
-    Promise.all(fontFileNames().map(async (name) => [name, await fetchFont(name)] as const)),
-  ]);
-  const writer = ((module as { default?: unknown }).default ?? module) as PdfWriter;
-  const files = new Map(fonts);
-  installFonts(writer, files);
-  const chars = (key: keyof typeof FONT_FILES) => fontCharacters(files.get(FONT_FILES[key].normal) ?? new Uint8Array());
-  return { writer, coverage: { ja: chars('ja'), zh: chars('zh'), latin: chars('latin'), deva: chars('deva') } };
-}
-
-/** The PDF writer with the fonts installed; loaded once, and again on the next call after a failure. */
-export function initFonts(onProgress?: (stage: 'font') => void): Promise<Ready> {
-  if (!ready) {
-    onProgress?.('font');
-    ready = load().catch((error: unknown) => {
-      ready = null;
-      throw error;
-    });
-  }
-  return ready;
-}
+import { recompress, renderRirekisho } from './browserPdf';
+import { resolveSafeResumePhotoUrl, type PhotoContext } from './photoSource';
 
 const photoContext = (): PhotoContext => ({
   pageOrigin: location.origin,
@@ -52,48 +14,36 @@ const photoContext = (): PhotoContext => ({
   allowLoopbackHttp: !isReleaseBuild,
 });
 
-// The photo is drawn 70 × 90 pt; about 300 dpi is plenty.
-const PHOTO_BOX = { width: 300, height: 386 };
-const PHOTO_QUALITY = 0.85;
+const dataBytes = (url: string): Uint8Array => Uint8Array.from(atob(url.slice(url.indexOf(',') + 1)), (c) => c.charCodeAt(0));
 
-/** Any JPEG, PNG or WebP as a JPEG on white no larger than the photo box needs; null when it cannot be decoded. */
-async function recompress(bytes: Uint8Array): Promise<string | null> {
-  const kind = imageKind(bytes);
-  if (!kind) return null;
-  const bitmap = await createImageBitmap(new Blob([bytes as BlobPart], { type: `image/${kind}` }));
-  const ratio = Math.min(1, PHOTO_BOX.width / bitmap.width, PHOTO_BOX.height / bitmap.height);
-  const canvas = document.createElement('canvas');
-  canvas.width = Math.max(1, Math.round(bitmap.width * ratio));
-  canvas.height = Math.max(1, Math.round(bitmap.height * ratio));
-  const context = canvas.getContext('2d');
-  if (!context) return null;
-  context.fillStyle = '#ffffff';
-  context.fillRect(0, 0, canvas.width, canvas.height);
-  context.drawImage(bitmap, 0, 0, canvas.width, canvas.height);
-  bitmap.close();
-  return canvas.toDataURL('image/jpeg', PHOTO_QUALITY);
+async function photoBytes(url: string, kind: 'inline' | 'fetch'): Promise<Uint8Array> {
+  // Data URLs are read here: the page's policy lets no request fetch them.
+  if (url.startsWith('data:')) return dataBytes(url);
+  const response = kind === 'fetch' ? await authorizedRequest(url, { method: 'GET' }) : await fetch(url);
+  if (!response.ok) throw new Error(`status ${response.status}`);
+  return new Uint8Array(await response.arrayBuffer());
 }
 
-/** The photo as an embeddable JPEG data URL, or null (with the reason logged) when it is left out. */
-export async function loadPhoto(value: unknown): Promise<string | null> {
+/** The photo as an embeddable JPEG data URL, or null when there is none or it is left out (then `leftOut` is told). */
+export async function loadPhoto(value: unknown, leftOut: () => void = () => {}): Promise<string | null> {
   const source = resolveSafeResumePhotoUrl(value, photoContext());
   if (typeof source === 'string') {
-    if (source !== 'none') console.info(`[resume] The photo is left out of the PDF (${source} source).`);
+    if (source !== 'none') {
+      console.info(`[resume] The photo is left out of the PDF (${source} source).`);
+      leftOut();
+    }
     return null;
   }
   try {
-    const response = source.kind === 'fetch' ? await authorizedRequest(source.url, { method: 'GET' }) : await fetch(source.url);
-    if (!response.ok) throw new Error(`status ${response.status}`);
-    return await recompress(new Uint8Array(await response.arrayBuffer()));
+    const photo = await recompress(await photoBytes(source.url, source.kind));
+    if (!photo) leftOut();
+    return photo;
   } catch (error) {
     console.info('[resume] The photo could not be read; the PDF shows the photo box.', error);
+    leftOut();
     return null;
   }
 }
 
-export const generateRirekishoBlob: ResumePdfGenerator = async (record: SavedResume, { onProgress } = {}) => {
-  const [{ writer, coverage }, photo] = await Promise.all([initFonts(onProgress), loadPhoto(record.resumePhoto)]);
-  onProgress?.('layout');
-  const bytes = await renderResumePdf(writer, coverage, resumeContent(record, photo, Date.now()));
-  return new Blob([bytes as BlobPart], { type: 'application/pdf' });
-};
+export const generateRirekishoBlob: ResumePdfGenerator = (record: SavedResume, { onProgress, onPhotoLeftOut } = {}) =>
+  renderRirekisho(record, loadPhoto(record.resumePhoto, onPhotoLeftOut), { ...(onProgress ? { onProgress } : {}), ...(onPhotoLeftOut ? { onPhotoLeftOut } : {}) });

@@ -70,12 +70,13 @@ function firstHistoryRows(rows: readonly TableRow[], keep: number): TableRow[] {
 }
 
 /** The resume as the bytes of a one-page PDF; a photo the writer cannot read leaves the photo box empty. */
-export async function renderResumePdf(writer: PdfWriter, coverage: FontCoverage, content: ResumeContent): Promise<Uint8Array> {
+export async function renderResumePdf(writer: PdfWriter, coverage: FontCoverage, content: ResumeContent, onPhotoLeftOut?: () => void): Promise<Uint8Array> {
   if (!content.photo) return renderOnePage(writer, coverage, content);
   try {
     return await renderOnePage(writer, coverage, content);
   } catch (error) {
     console.info('[resume] The PDF writer could not read the photo; the photo box stays empty.', error);
+    onPhotoLeftOut?.();
     return renderOnePage(writer, coverage, { ...content, photo: null });
   }
 }
