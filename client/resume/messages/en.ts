@@ -98,6 +98,8 @@ const en = {
   pdfLoadingFont: 'Loading font…',
   pdfShare: 'Share',
   pdfPhotoLeftOut: 'The photo could not be added to the PDF, so its box is left empty.',
+  pdfSavedAs: 'Saved to {{name}}',
+  pdfSaveFailed: 'The PDF could not be saved to the download folder.',
   aiVoice: 'AI VOICE',
   aiVoiceUnavailable: 'Filling the resume by voice is not available yet.',
   saveSaving: 'Saving…',

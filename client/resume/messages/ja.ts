@@ -101,6 +101,8 @@ export default {
   pdfLoadingFont: 'フォントを読み込んでいます…',
   pdfShare: '共有',
   pdfPhotoLeftOut: '写真をPDFに入れられなかったため、写真欄は空欄のままです。',
+  pdfSavedAs: '{{name}} に保存しました',
+  pdfSaveFailed: 'PDFをダウンロードフォルダーに保存できませんでした。',
   aiVoice: 'AI音声入力',
   aiVoiceUnavailable: '音声での履歴書入力はまだご利用いただけません。',
   saveSaving: '保存しています…',

@@ -101,6 +101,8 @@ export default {
   pdfLoadingFont: 'फन्ट लोड हुँदैछ…',
   pdfShare: 'सेयर गर्नुहोस्',
   pdfPhotoLeftOut: 'फोटो PDF मा थप्न सकिएन, त्यसैले फोटोको ठाउँ खाली छ।',
+  pdfSavedAs: '{{name}} मा सेभ भयो',
+  pdfSaveFailed: 'PDF डाउनलोड फोल्डरमा सेभ गर्न सकिएन।',
   aiVoice: 'AI आवाज',
   aiVoiceUnavailable: 'आवाजबाट बायोडाटा भर्ने सुविधा अझै उपलब्ध छैन।',
   saveSaving: 'सुरक्षित गर्दैछ…',

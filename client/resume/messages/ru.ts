@@ -101,6 +101,8 @@ export default {
   pdfLoadingFont: 'Загружаем шрифт…',
   pdfShare: 'Поделиться',
   pdfPhotoLeftOut: 'Не удалось добавить фото в PDF, поэтому место для фото осталось пустым.',
+  pdfSavedAs: 'Сохранено: {{name}}',
+  pdfSaveFailed: 'Не удалось сохранить PDF в папку загрузок.',
   aiVoice: 'ИИ ГОЛОС',
   aiVoiceUnavailable: 'Заполнение резюме голосом пока недоступно.',
   saveSaving: 'Сохранение…',

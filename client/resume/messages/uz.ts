@@ -101,6 +101,8 @@ export default {
   pdfLoadingFont: 'Shrift yuklanmoqda…',
   pdfShare: 'Ulashish',
   pdfPhotoLeftOut: 'Rasmni PDF ga qo‘shib bo‘lmadi, shuning uchun rasm joyi bo‘sh qoldi.',
+  pdfSavedAs: 'Saqlandi: {{name}}',
+  pdfSaveFailed: 'PDF ni yuklab olishlar jildiga saqlab bo‘lmadi.',
   aiVoice: 'AI OVOZ',
   aiVoiceUnavailable: 'Rezyumeni ovoz bilan to‘ldirish hali mavjud emas.',
   saveSaving: 'Saqlanmoqda…',

@@ -101,6 +101,8 @@ export default {
   pdfLoadingFont: 'Đang tải phông chữ…',
   pdfShare: 'Chia sẻ',
   pdfPhotoLeftOut: 'Không thể thêm ảnh vào PDF nên ô ảnh được để trống.',
+  pdfSavedAs: 'Đã lưu vào {{name}}',
+  pdfSaveFailed: 'Không thể lưu PDF vào thư mục tải xuống.',
   aiVoice: 'GIỌNG NÓI AI',
   aiVoiceUnavailable: 'Chức năng điền sơ yếu lý lịch bằng giọng nói chưa có.',
   saveSaving: 'Đang lưu…',

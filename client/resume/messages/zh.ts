@@ -101,6 +101,8 @@ export default {
   pdfLoadingFont: '正在加载字体…',
   pdfShare: '分享',
   pdfPhotoLeftOut: '照片无法加入PDF，照片栏保持空白。',
+  pdfSavedAs: '已保存到 {{name}}',
+  pdfSaveFailed: '无法将PDF保存到下载文件夹。',
   aiVoice: 'AI语音',
   aiVoiceUnavailable: '语音填写履历书功能暂不可用。',
   saveSaving: '保存中…',
