@@ -2,41 +2,15 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { deflateSync } from 'node:zlib';
 import type { BrowserContext, Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
+import { solidPng } from '../support/png';
 import { startHarness, type Harness } from './harness';
 
 // The resume PDF from the editor's buttons in the built client: downloaded as a file, read back
 // with poppler's tools.
 const DRIVER = 'driver@demo.tenvo.example';
 const PASSWORD = 'tenvo-demo-2026';
-
-/** A one-colour PNG as a data URL. */
-function png(width: number, height: number): string {
-  const table = Array.from({ length: 256 }, (_, n) => {
-    let c = n;
-    for (let k = 0; k < 8; k += 1) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-    return c >>> 0;
-  });
-  const crc = (bytes: Buffer) => (bytes.reduce((c, byte) => table[(c ^ byte) & 0xff]! ^ (c >>> 8), 0xffffffff) ^ 0xffffffff) >>> 0;
-  const chunk = (type: string, data: Buffer) => {
-    const body = Buffer.concat([Buffer.from(type, 'ascii'), data]);
-    const out = Buffer.alloc(body.length + 8);
-    out.writeUInt32BE(data.length, 0);
-    body.copy(out, 4);
-    out.writeUInt32BE(crc(body), body.length + 4);
-    return out;
-  };
-  const header = Buffer.alloc(13);
-  header.writeUInt32BE(width, 0);
-  header.writeUInt32BE(height, 4);
-  header.set([8, 2, 0, 0, 0], 8);
-  const line = Buffer.from([0, ...Array.from({ length: width }, () => [40, 90, 200]).flat()]);
-  const data = deflateSync(Buffer.concat(Array.from({ length: height }, () => line)));
-  const signature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
-  return `data:image/png;base64,${Buffer.concat([signature, chunk('IHDR', header), chunk('IDAT', data), chunk('IEND', Buffer.alloc(0))]).toString('base64')}`;
-}
 
 const RESUME = {
   fullName: '山田 太郎',
@@ -96,7 +70,7 @@ describe('resume PDF in Chromium', () => {
   const text = (file: string) => poppler('pdftotext', '-layout', '-enc', 'UTF-8', file, '-').replace(/[ \t]+/g, '');
 
   it('downloads a one-page A4 resume with the photo, era dates and every script, and previews it', async () => {
-    const { page, problems } = await openResume({ ...RESUME, resumePhoto: png(60, 80) });
+    const { page, problems } = await openResume({ ...RESUME, resumePhoto: solidPng(60, 80, [40, 90, 200]) });
     const { file, suggested } = await download(page, 'full.pdf');
     expect(suggested).toBe('Rirekisho_山田_太郎.pdf');
     expect(poppler('pdfinfo', file)).toMatch(/Pages:\s+1\n[^]*Page size:\s+595\.2\d? x 841\.8\d? pts \(A4\)/);
