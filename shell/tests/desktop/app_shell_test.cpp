@@ -349,6 +349,9 @@ TEST_F(AppShellWindow, ResumeEditorInTwoLanguages) {
               " return !!notice && notice.textContent.includes('Rirekisho_');",
               Json::array(), seconds(60)))
         << "the editor never named the saved PDF";
+    ASSERT_TRUE(
+        run("document.querySelector('[data-testid=\"pdf-notice\"]').scrollIntoView({ block: 'center' });"
+            " return true;"));
     screenshot("resume-pdf-saved");
     std::vector<std::filesystem::path> saved;
     for (const auto& entry : std::filesystem::directory_iterator(home.root() / "downloads")) {
