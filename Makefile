@@ -51,6 +51,7 @@ bench: shell
 	@node tools/bench-study.mjs
 	@node tools/bench-fsrs.mjs
 	@node tools/bench-map.mjs
+	@node tools/bench-resume-pdf.mjs
 	@shell/tests/desktop/under_xvfb.sh $(BUILD)/shell/bench/tenvo_startup_bench 2>/dev/null | grep -E '^[a-z_]+: '
 	@shell/tests/desktop/under_xvfb.sh $(BUILD)/shell/bench/tenvo_main_frame_bench 2>/dev/null | grep -E '^[a-z_]+: '
 

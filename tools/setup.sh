@@ -16,6 +16,7 @@ debian_packages=(
   enamdict  # readings of station names for tools/places (the generator only)
   kanjidic-xml edict dict-freedict-jpn-rus mecab mecab-ipadic-utf8  # tools/study (the generator only)
   open-jtalk open-jtalk-mecab-naist-jdic espeak-ng sox lame  # tools/study/audio.mjs (the generator only)
+  poppler-utils  # pdftotext, pdfinfo, pdffonts, pdftoppm: the resume PDF tests read back what they make
   fonttools python3-munkres  # pyftsubset for tools/fonts/make-fonts.sh (the generator only; munkres spares scipy)
 )
 

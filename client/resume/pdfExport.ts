@@ -4,7 +4,14 @@
 import type { SavedResume } from './record/saveResume';
 
 export interface ResumePdfGenerator {
-  (record: SavedResume, options: { readonly onProgress?: (stage: 'font' | 'layout') => void }): Promise<Blob>;
+  (
+    record: SavedResume,
+    options: {
+      readonly onProgress?: (stage: 'font' | 'layout') => void;
+      /** Told when the record has a photo the document could not take. */
+      readonly onPhotoLeftOut?: () => void;
+    },
+  ): Promise<Blob>;
 }
 
 let generator: (() => Promise<ResumePdfGenerator>) | null = null;
@@ -14,20 +21,21 @@ export function registerResumePdf(load: () => Promise<ResumePdfGenerator>): void
   generator = load;
 }
 
-export type PdfOutcome = { readonly kind: 'ready'; readonly blob: Blob } | { readonly kind: 'unavailable' } | { readonly kind: 'failed' };
+export type PdfOutcome = { readonly kind: 'ready'; readonly blob: Blob; readonly photoLeftOut: boolean } | { readonly kind: 'unavailable' } | { readonly kind: 'failed' };
 
 /** Makes the PDF of a record; the last result is reused while the record is the same. */
 export function createPdfCache() {
-  let last: { key: string; blob: Blob } | null = null;
+  let last: { key: string; blob: Blob; photoLeftOut: boolean } | null = null;
   return async function pdfOf(record: SavedResume, onProgress?: (stage: 'font' | 'layout') => void): Promise<PdfOutcome> {
     if (!generator) return { kind: 'unavailable' };
     const key = JSON.stringify(record);
-    if (last?.key === key) return { kind: 'ready', blob: last.blob };
+    if (last?.key === key) return { kind: 'ready', blob: last.blob, photoLeftOut: last.photoLeftOut };
     try {
       const generate = await generator();
-      const blob = await generate(record, onProgress ? { onProgress } : {});
-      last = { key, blob };
-      return { kind: 'ready', blob };
+      let photoLeftOut = false;
+      const blob = await generate(record, { ...(onProgress ? { onProgress } : {}), onPhotoLeftOut: () => (photoLeftOut = true) });
+      last = { key, blob, photoLeftOut };
+      return { kind: 'ready', blob, photoLeftOut };
     } catch (error) {
       console.error('[resume] PDF generation failed', error);
       return { kind: 'failed' };

@@ -2,6 +2,7 @@
 import type { SubPageProps } from '../../core/features/manifest';
 import { useShell } from '../../core/navigation/shellContext';
 import { useAuth } from '../../core/session/AuthProvider';
+import '../pdf/register';
 import { editorServices } from './editorServices';
 import { ResumeEditor } from './ResumeEditor';
 

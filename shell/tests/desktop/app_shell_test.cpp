@@ -9,8 +9,11 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "screen.hpp"
 #include "stand_in.hpp"
@@ -296,7 +299,9 @@ TEST_F(AppShellWindow, TheSettingsChangeTheLanguageOfTheOpenWindow) {
         << "the next start did not keep Japanese";
 }
 
-// The resume editor of a signed-in driver, in Japanese and Russian; a screenshot of each.
+// The resume editor of a signed-in driver, in Japanese and Russian; a screenshot of each. Its PDF
+// export goes through the shell's download handling into the download folder, and the editor
+// names the saved file.
 TEST_F(AppShellWindow, ResumeEditorInTwoLanguages) {
     ASSERT_TRUE(holds("return !!document.querySelector('[data-testid=\"language-chooser\"] [data-lang=\"en\"]');",
                       Json::array(), seconds(60)))
@@ -337,6 +342,26 @@ TEST_F(AppShellWindow, ResumeEditorInTwoLanguages) {
             << "the title is not in the language";
         screenshot(std::string("resume-") + code);
     }
+
+    ASSERT_TRUE(run("document.querySelector('[data-action=\"pdf-download\"]').click(); return true;"));
+    EXPECT_TRUE(
+        holds("const notice = document.querySelector('[data-testid=\"pdf-notice\"]');"
+              " return !!notice && notice.textContent.includes('Rirekisho_');",
+              Json::array(), seconds(60)))
+        << "the editor never named the saved PDF";
+    ASSERT_TRUE(
+        run("document.querySelector('[data-testid=\"pdf-notice\"]').scrollIntoView({ block: 'center' });"
+            " return true;"));
+    screenshot("resume-pdf-saved");
+    std::vector<std::filesystem::path> saved;
+    for (const auto& entry : std::filesystem::directory_iterator(home.root() / "downloads")) {
+        if (entry.path().filename().string().starts_with("Rirekisho_")) saved.push_back(entry.path());
+    }
+    ASSERT_EQ(saved.size(), 1U) << "no resume PDF in the download folder";
+    std::ifstream file(saved.front(), std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_TRUE(content.starts_with("%PDF-")) << saved.front();
+    EXPECT_GT(content.size(), 10'000U) << "the PDF holds no embedded fonts";
 }
 
 }  // namespace
