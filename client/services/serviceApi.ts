@@ -2,6 +2,7 @@
 // the answer's `error` text (else "HTTP " and the status), its status and code.
 import { normalizeWorkshop, readWorkshop, type Workshop } from './workshopRecord';
 import type { Inquiry } from './inquiry';
+import { readJsonBody } from '../core/api/pipeline';
 
 export class ServiceApiError extends Error {
   override readonly name = 'ServiceApiError';
@@ -94,13 +95,7 @@ export function createServiceApi(request: Request, apiBase: string) {
       method,
       ...(body === undefined ? {} : { body: JSON.stringify(body), headers: { 'Content-Type': 'application/json' } }),
     });
-    let data: unknown = {};
-    try {
-      const text = await response.text();
-      data = text ? JSON.parse(text) : {};
-    } catch {
-      data = {};
-    }
+    const data = await readJsonBody(response);
     if (!response.ok) {
       const record = isRecord(data) ? data : {};
       const message = typeof record.error === 'string' && record.error ? record.error : `HTTP ${response.status}`;

@@ -1,23 +1,12 @@
 // The stand-in AI chat: a polished Japanese text for resume requests, the service's error shape
 // for bad requests.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { after, before, it } from 'node:test';
-import { createDevServer } from '../server.mjs';
+import { it } from 'node:test';
+import { useStandIn } from './standIn.mjs';
 
-const dataDir = mkdtempSync(join(tmpdir(), 'tenvo-chat-'));
 let dev;
 let base;
-before(async () => {
-  dev = createDevServer({ dataDir, clientDir: join(dataDir, 'no-client') });
-  base = `http://127.0.0.1:${(await dev.listen(0)).port}`;
-});
-after(async () => {
-  await dev.close();
-  rmSync(dataDir, { recursive: true, force: true });
-});
+useStandIn('tenvo-chat', (started) => ({ dev, base } = started));
 
 const chat = (body) => fetch(`${base}/api/ai/v2/chat`, { method: 'POST', headers: { 'content-type': 'application/json' }, body });
 

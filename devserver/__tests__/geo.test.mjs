@@ -1,22 +1,11 @@
 // The stand-in geocoders and weather service: answers from the bundled places data, in the real shapes.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { after, before, it } from 'node:test';
-import { createDevServer } from '../server.mjs';
+import { it } from 'node:test';
+import { useStandIn } from './standIn.mjs';
 
-const dataDir = mkdtempSync(join(tmpdir(), 'tenvo-geo-'));
 let dev;
 let base;
-before(async () => {
-  dev = createDevServer({ dataDir, clientDir: join(dataDir, 'no-client') });
-  base = `http://127.0.0.1:${(await dev.listen(0)).port}`;
-});
-after(async () => {
-  await dev.close();
-  rmSync(dataDir, { recursive: true, force: true });
-});
+useStandIn('tenvo-geo', (started) => ({ dev, base } = started));
 
 const get = async (path) => {
   const response = await fetch(`${base}${path}`, { headers: { accept: 'application/json' } });

@@ -1,24 +1,13 @@
 // The listing lists: demo data, paging by cursor, changes since a moment, filters, the legacy and
 // misbehaving answers tests ask for, and the admin API that changes records.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { after, before, beforeEach, describe, it } from 'node:test';
-import { createDevServer } from '../server.mjs';
+import { after, beforeEach, describe, it } from 'node:test';
+import { useStandIn } from './standIn.mjs';
 import { PREFECTURE_TABLE } from '../listingData.mjs';
 
-const dataDir = mkdtempSync(join(tmpdir(), 'tenvo-listings-'));
 let dev;
 let base;
-before(async () => {
-  dev = createDevServer({ dataDir, clientDir: join(dataDir, 'no-client') });
-  base = `http://127.0.0.1:${(await dev.listen(0)).port}`;
-});
-after(async () => {
-  await dev.close();
-  rmSync(dataDir, { recursive: true, force: true });
-});
+useStandIn('tenvo-listings', (started) => ({ dev, base } = started));
 beforeEach(async () => {
   await fetch(`${base}/__admin/reset`, { method: 'POST' });
 });

@@ -1,22 +1,12 @@
 // The stand-in Overpass interpreters: road features along the expressway points near the query.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, it } from 'node:test';
-import { createDevServer } from '../server.mjs';
+import { it } from 'node:test';
+import { useStandIn } from './standIn.mjs';
 
-const dataDir = mkdtempSync(join(tmpdir(), 'tenvo-overpass-'));
 let dev;
 let base;
-before(async () => {
-  dev = createDevServer({ dataDir, clientDir: join(dataDir, 'no-client') });
-  base = `http://127.0.0.1:${(await dev.listen(0)).port}`;
-});
-after(async () => {
-  await dev.close();
-  rmSync(dataDir, { recursive: true, force: true });
-});
+useStandIn('tenvo-overpass', (started) => ({ dev, base } = started));
 
 // Along 東名 from 東京IC towards 東名川崎IC, as the client's route query filters it.
 const F = '(around:65,35.62804,139.62016,35.60000,139.59500,35.58734,139.56761)';

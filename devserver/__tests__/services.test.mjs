@@ -1,24 +1,13 @@
 // Workshops and inquiries: who may publish, change, trash and restore a workshop, the inquiry
 // limits, and the answer a workshop owner gives reaching the sender.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { after, before, beforeEach, describe, it } from 'node:test';
-import { createDevServer } from '../server.mjs';
+import { beforeEach, describe, it } from 'node:test';
+import { useStandIn } from './standIn.mjs';
 import { DEFAULT_DEMO_PASSWORD } from '../settings.mjs';
 
-const dataDir = mkdtempSync(join(tmpdir(), 'tenvo-services-'));
 let dev;
 let base;
-before(async () => {
-  dev = createDevServer({ dataDir, clientDir: join(dataDir, 'no-client') });
-  base = `http://127.0.0.1:${(await dev.listen(0)).port}`;
-});
-after(async () => {
-  await dev.close();
-  rmSync(dataDir, { recursive: true, force: true });
-});
+useStandIn('tenvo-services', (started) => ({ dev, base } = started));
 beforeEach(async () => {
   await fetch(`${base}/__admin/reset`, { method: 'POST' });
 });

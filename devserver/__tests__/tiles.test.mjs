@@ -1,27 +1,16 @@
 // The stand-in map services: raster tiles painted from real geometry, vector tiles, the style
 // document with its sprite and glyph addresses, and refusals outside the pyramid.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { inflateSync } from 'node:zlib';
-import { after, before, describe, it } from 'node:test';
+import { after, describe, it } from 'node:test';
+import { useStandIn } from './standIn.mjs';
 import { VectorTile } from '@mapbox/vector-tile';
 import jpeg from 'jpeg-js';
 import Pbf from 'pbf';
-import { createDevServer } from '../server.mjs';
 
-const dataDir = mkdtempSync(join(tmpdir(), 'tenvo-tiles-'));
 let dev;
 let base;
-before(async () => {
-  dev = createDevServer({ dataDir, clientDir: join(dataDir, 'no-client') });
-  base = `http://127.0.0.1:${(await dev.listen(0)).port}`;
-});
-after(async () => {
-  await dev.close();
-  rmSync(dataDir, { recursive: true, force: true });
-});
+useStandIn('tenvo-tiles', (started) => ({ dev, base } = started));
 
 async function get(path) {
   const response = await fetch(`${base}${path}`);

@@ -57,6 +57,16 @@ function hasOwnContentType(body: unknown): boolean {
   );
 }
 
+/** The answer's JSON body; an empty or unreadable body reads as an empty object. */
+export async function readJsonBody(response: Response): Promise<unknown> {
+  try {
+    const text = await response.text();
+    return text ? JSON.parse(text) : {};
+  } catch {
+    return {};
+  }
+}
+
 function asBody(body: unknown): BodyInit | undefined {
   if (body === undefined) return undefined;
   if (typeof body === 'string' || hasOwnContentType(body) || body instanceof ArrayBuffer || ArrayBuffer.isView(body)) {
@@ -227,13 +237,7 @@ export function createApiClient(deps: PipelineDeps): ApiClient {
       method,
       ...(body === undefined ? {} : { body: asBody(body) }),
     });
-    let data: unknown = {};
-    try {
-      const text = await response.text();
-      data = text ? JSON.parse(text) : {};
-    } catch {
-      data = {};
-    }
+    const data = await readJsonBody(response);
     const record = data !== null && typeof data === 'object' ? (data as Record<string, unknown>) : {};
     if (!response.ok) throw new ApiError(response.status, Array.isArray(record) ? {} : record);
     return record as T;
